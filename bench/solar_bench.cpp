@@ -1,0 +1,81 @@
+#include "solar/conversions.h"
+#include "solar/input_checks.h"
+#include "solar/solar_path.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct CountingSink final : solar::TPathSink
+{
+    double Sum = 0;
+    void Altitude(double, double altitude) override { Sum += altitude; }
+    void Horizon(double t) override { Sum += t; }
+    void Azimuth(double, double azimuth, solar::TBranch) override { Sum += azimuth; }
+};
+
+solar::TSolarState DefaultsOnJune22()
+{
+    solar::TSolarState state;
+    solar::CheckInputs({"23.5", "56.1", "22", 5, U'.'}, state, [](const std::string&) {});
+    return state;
+}
+
+void BM_SamplePathWholeDay(benchmark::State& bench)
+{
+    const solar::TSolarState start = DefaultsOnJune22();
+    CountingSink sink;
+    for (auto _ : bench) {
+        solar::TSolarState state = start;
+        solar::SamplePath(state, sink);
+        benchmark::DoNotOptimize(sink.Sum);
+    }
+}
+BENCHMARK(BM_SamplePathWholeDay);
+
+// The floor: the long double sines, cosines, arctangents and square roots one day needs, alone:
+// a sine, a cosine, two arctangents and four square roots a sample.
+void BM_DaysTranscendentalsAlone(benchmark::State& bench)
+{
+    long double acc = 0;
+    for (auto _ : bench) {
+        for (int i = 0; i < solar::SamplesPerDay; ++i) {
+            const long double h = i * 0.05L + acc * 1e-30L;
+            acc += std::sin(h) + std::cos(h) + std::atan2(h, std::sqrt(1 - h * h * 1e-3L)) +
+                   std::atan2(std::sqrt(1 + h), h) + std::sqrt(h + 2) + std::sqrt(h + 3);
+        }
+        benchmark::DoNotOptimize(acc);
+    }
+}
+BENCHMARK(BM_DaysTranscendentalsAlone);
+
+void BM_CheckInputsDefaults(benchmark::State& bench)
+{
+    solar::TSolarState state;
+    const solar::TShow show = [](const std::string&) {};
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::CheckInputs({"23.5", "56.1", "22", 5, U'.'}, state, show));
+    }
+}
+BENCHMARK(BM_CheckInputsDefaults);
+
+void BM_StrToFloatShort(benchmark::State& bench)
+{
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::StrToFloat("56.1", U'.'));
+    }
+}
+BENCHMARK(BM_StrToFloatShort);
+
+void BM_StrToIntListEntry(benchmark::State& bench)
+{
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::StrToInt("22"));
+    }
+}
+BENCHMARK(BM_StrToIntListEntry);
+
+} // namespace

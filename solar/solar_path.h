@@ -1,0 +1,47 @@
+#pragma once
+
+#include "solar/solar_state.h"
+
+#include <optional>
+#include <vector>
+
+namespace solar {
+
+enum class TBranch
+{
+    BeforeNoon,
+    AfterNoon
+};
+
+// Receives the points of a run. Within a sample: the altitude point, the horizon point, then the azimuth
+// point.
+struct TPathSink
+{
+    virtual ~TPathSink() = default;
+    virtual void BeginRun() {}
+    virtual void Altitude(double t, double altitude) = 0; // hours of solar time, degrees above the horizon
+    virtual void Horizon(double t) = 0;
+    virtual void Azimuth(double t, double azimuth, TBranch branch) = 0; // degrees from north through east
+};
+
+// One sample; a value is none when the sample failed before it.
+struct TPathSample
+{
+    double T;
+    std::optional<double> Altitude;
+    std::optional<double> Azimuth;
+    TBranch Branch;
+};
+
+inline constexpr int SamplesPerDay = 121;
+
+// Samples the Sun's path every 0.2 h from 0 to 24 h of solar time for the tilt, latitude and day number in
+// the state, handing each point to the sink. A sample that meets a zero divisor, the square root of a
+// negative number or a value too large for a double, or whose sink throws, ends there and sets
+// state.AzimuthFault.
+void SamplePath(TSolarState& state, TPathSink& sink);
+
+// The same run, collected: always SamplesPerDay samples.
+std::vector<TPathSample> SamplePath(TSolarState& state);
+
+} // namespace solar

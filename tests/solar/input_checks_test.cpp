@@ -1,0 +1,220 @@
+#include "solar/conversions.h"
+#include "solar/input_checks.h"
+#include "solar/messages.h"
+
+#include "tests/solar/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace msg = solar::messages;
+using solar::TCheckOutcome;
+using Messages = std::vector<std::string>;
+
+enum Month
+{
+    None = -1,
+    January,
+    February,
+    March,
+    April,
+    May,
+    June,
+    July,
+    August,
+    September,
+    October,
+    November,
+    December
+};
+
+// One program run: the state persists from one command to the next, as in the window.
+class CheckInputsTest : public ::testing::Test
+{
+protected:
+    TCheckOutcome Press(std::string_view tilt, std::string_view latitude, std::string_view day, int month,
+                        char32_t separator = U'.')
+    {
+        Shown.clear();
+        return solar::CheckInputs({tilt, latitude, day, month, separator}, State,
+                                  [this](const std::string& text) { Shown.push_back(text); });
+    }
+
+    static Messages Expect(std::initializer_list<std::string_view> texts)
+    {
+        return {texts.begin(), texts.end()};
+    }
+
+    solar::TSolarState State;
+    Messages Shown;
+};
+
+TEST_F(CheckInputsTest, FirstPressWithDefaultsWantsDayAndMonth)
+{
+    EXPECT_EQ(Press("23.5", "56.1", "", None), TCheckOutcome::Rejected);
+    EXPECT_EQ(Shown, Expect({msg::DayFormat, msg::MonthNotChosen}));
+    EXPECT_EQ(State.InputError, 1);
+}
+
+TEST_F(CheckInputsTest, AcceptedInputsAreStoredInRadians)
+{
+    State.AzimuthFault = 1;
+    EXPECT_EQ(Press("23.5", "56.1", "22", June), TCheckOutcome::Accepted);
+    EXPECT_TRUE(Shown.empty());
+    EXPECT_EQ(State.Tilt, 23.5L * solar::PiApprox / 180);
+    EXPECT_EQ(State.Latitude, 56.1L * solar::PiApprox / 180);
+    EXPECT_EQ(State.Day, 22);
+    EXPECT_EQ(State.D, 173);
+    EXPECT_EQ(State.InputError, 0);
+    EXPECT_EQ(State.AzimuthFault, 0);
+}
+
+TEST_F(CheckInputsTest, CommaSystemRefusesPointDefaultsAndAbortsAtLatitude)
+{
+    try {
+        Press("23.5", "56.1", "", None, U',');
+        FAIL() << "no conversion error";
+    } catch (const solar::EConvertError& error) {
+        EXPECT_STREQ(error.what(), "'56.1' is not a valid floating point value");
+    }
+    // The latitude is still 0 from start-up, so no "below zero" comes between.
+    EXPECT_EQ(Shown, Expect({msg::TiltFormat, msg::LatitudeFormat}));
+}
+
+TEST_F(CheckInputsTest, CommaSystemAcceptsCommaTexts)
+{
+    EXPECT_EQ(Press("23,5", "56,1", "01", March, U','), TCheckOutcome::Accepted);
+    EXPECT_EQ(State.D, 60);
+}
+
+TEST_F(CheckInputsTest, MalformedTiltAbortsAtItsRangeCheck)
+{
+    EXPECT_THROW(Press("abc", "56.1", "01", March), solar::EConvertError);
+    EXPECT_EQ(Shown, Expect({msg::TiltFormat}));
+}
+
+// 1e4932 is within the extended range; its scaling to radians is not.
+const std::string TiltWhoseScalingOverflows = "1" + std::string(4932, '0');
+
+struct RangeCase
+{
+    const char* name;
+    std::string_view tilt, latitude;
+    std::vector<std::string_view> messages;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RangeChecks : public CheckInputsTest, public ::testing::WithParamInterface<RangeCase>
+{
+};
+
+TEST_P(RangeChecks, ShowMessagesInStepOrder)
+{
+    const RangeCase& c = GetParam();
+    const TCheckOutcome outcome = Press(c.tilt, c.latitude, "15", May);
+    EXPECT_EQ(Shown, Messages(c.messages.begin(), c.messages.end()));
+    EXPECT_EQ(outcome, c.messages.empty() ? TCheckOutcome::Accepted : TCheckOutcome::Rejected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, RangeChecks,
+    ::testing::Values(
+        RangeCase{"UpperBoundsPass", "40", "90", {}}, RangeCase{"ZerosPass", "0", "0", {}},
+        RangeCase{"LatitudeAboveNinety", "23.5", "90.01", {msg::LatitudeAboveNinety}},
+        RangeCase{"TiltBelowZero", "-1", "56.1", {msg::TiltBelowZero}},
+        RangeCase{"LatitudeBelowZero", "23.5", "-5", {msg::LatitudeBelowZero}},
+        RangeCase{"TiltJustAboveFortyInExtended", "40.000000000000001", "56.1", {msg::TiltAboveForty}},
+        RangeCase{"ScalingOverflowIsAFormatError",
+                  TiltWhoseScalingOverflows,
+                  "56.1",
+                  {msg::TiltFormat, msg::TiltAboveForty}},
+        RangeCase{"BothOutOfRange", "41", "91", {msg::LatitudeAboveNinety, msg::TiltAboveForty}}),
+    CaseName());
+
+TEST_F(CheckInputsTest, StoredNegativeLatitudeIsJudgedAgainByLaterCommands)
+{
+    EXPECT_EQ(Press("23.5", "-5", "15", May), TCheckOutcome::Rejected);
+    EXPECT_LT(State.Latitude, 0);
+    EXPECT_THROW(Press("23.5", "5..", "15", May), solar::EConvertError);
+    EXPECT_EQ(Shown, Expect({msg::LatitudeFormat, msg::LatitudeBelowZero}));
+    EXPECT_EQ(State.Latitude, -5 * solar::PiApprox / 180);
+}
+
+TEST_F(CheckInputsTest, AllFailuresOfOneCommandAreShown)
+{
+    EXPECT_EQ(Press("23.5", "95", "3a", None), TCheckOutcome::Rejected);
+    EXPECT_EQ(Shown, Expect({msg::LatitudeAboveNinety, msg::DayFormat, msg::MonthNotChosen}));
+}
+
+TEST_F(CheckInputsTest, EmptyDayInFebruaryJudgesTheStoredDay)
+{
+    // At start-up the stored day is 0, which is no day of February.
+    EXPECT_EQ(Press("23.5", "56.1", "", February), TCheckOutcome::Rejected);
+    EXPECT_EQ(Shown, Expect({msg::DayFormat, msg::DayNotInMonth}));
+    // After a good day the same empty text judges that day: 12 February passes the month check.
+    EXPECT_EQ(Press("23.5", "56.1", "12", February), TCheckOutcome::Accepted);
+    EXPECT_EQ(Press("23.5", "56.1", "", February), TCheckOutcome::Rejected);
+    EXPECT_EQ(Shown, Expect({msg::DayFormat}));
+    EXPECT_EQ(State.D, 43);
+}
+
+struct DayCase
+{
+    const char* name;
+    std::string_view day;
+    int month;
+};
+
+void PrintTo(const DayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DayNotInMonth : public CheckInputsTest, public ::testing::WithParamInterface<DayCase>
+{
+};
+
+TEST_P(DayNotInMonth, ShowsTheMessageAndKeepsTheDayNumber)
+{
+    ASSERT_EQ(Press("23.5", "56.1", "22", June), TCheckOutcome::Accepted);
+    EXPECT_EQ(Press("23.5", "56.1", GetParam().day, GetParam().month), TCheckOutcome::Rejected);
+    EXPECT_EQ(Shown, Expect({msg::DayNotInMonth}));
+    EXPECT_EQ(State.D, 173);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, DayNotInMonth,
+    ::testing::Values(DayCase{"NoLeapDay", "29", February}, DayCase{"April31", "31", April},
+                      DayCase{"June31", "31", June}, DayCase{"September31", "31", September},
+                      DayCase{"November31", "31", November}, DayCase{"DayZero", "0", January},
+                      DayCase{"NegativeDay", "-3", July}, DayCase{"January45", "45", January},
+                      DayCase{"December32", "32", December}, DayCase{"HexBeyondMonth", "$FFFFFFFF", March}),
+    CaseName());
+
+TEST(DayNumber, CountsThroughA365DayYear)
+{
+    std::int32_t expected = 1;
+    for (int month = January; month <= December; ++month) {
+        for (std::int32_t day = 1; solar::DayNumber(day, month); ++day) {
+            EXPECT_EQ(solar::DayNumber(day, month), expected) << "month " << month << " day " << day;
+            ++expected;
+        }
+    }
+    EXPECT_EQ(expected, 366);
+}
+
+TEST(DayNumber, NoneWithoutAMonth)
+{
+    EXPECT_EQ(solar::DayNumber(1, None), std::nullopt);
+    EXPECT_EQ(solar::DayNumber(1, 12), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "solar/input_checks.h"
+#include "solar/solar_path.h"
+
+#include "tests/solar/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using solar::TBranch;
+using solar::TPathSample;
+
+solar::TSolarState Accepted(std::string_view tilt, std::string_view latitude, std::string_view day, int month)
+{
+    solar::TSolarState state;
+    const auto outcome =
+        solar::CheckInputs({tilt, latitude, day, month, U'.'}, state, [](const std::string& text) {
+            throw std::logic_error("unexpected message: " + text);
+        });
+    EXPECT_EQ(outcome, solar::TCheckOutcome::Accepted);
+    return state;
+}
+
+struct ReferenceCase
+{
+    const char* name;
+    std::string_view day;
+    int month;
+    std::int32_t reducedDay;
+    double offset;
+    std::size_t sample; // 1-based
+    double t, altitude, azimuth;
+    TBranch branch;
+};
+
+void PrintTo(const ReferenceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReferenceTable : public ::testing::TestWithParam<ReferenceCase>
+{
+};
+
+TEST_P(ReferenceTable, MatchesToFourDecimals)
+{
+    const ReferenceCase& c = GetParam();
+    solar::TSolarState state = Accepted("23.5", "56.1", c.day, c.month);
+    const std::vector<TPathSample> samples = solar::SamplePath(state);
+    EXPECT_EQ(state.D, c.reducedDay);
+    EXPECT_NEAR(state.Offset, c.offset, 5e-5);
+    ASSERT_EQ(samples.size(), 121u);
+    const TPathSample& s = samples[c.sample - 1];
+    EXPECT_EQ(s.T, c.t);
+    ASSERT_TRUE(s.Altitude && s.Azimuth);
+    EXPECT_NEAR(*s.Altitude, c.altitude, 5e-5);
+    EXPECT_NEAR(*s.Azimuth, c.azimuth, 5e-5);
+    EXPECT_EQ(s.Branch, c.branch);
+}
+
+constexpr int March = 2, June = 5, September = 8, December = 11;
+constexpr auto Before = TBranch::BeforeNoon, After = TBranch::AfterNoon;
+
+INSTANTIATE_TEST_SUITE_P(TiltAndLatitudeDefaults, ReferenceTable,
+                         ::testing::Values(ReferenceCase{"June22Midnight", "22", June, 91, 5.9918, 1, 0,
+                                                         -10.3999, 0.1357, Before},
+                                           ReferenceCase{"June22Morning", "22", June, 91, 5.9918, 31,
+                                                         6.000000000000003, 19.4063, 76.4824, Before},
+                                           ReferenceCase{"June22Noon", "22", June, 91, 5.9918, 61,
+                                                         11.99999999999999, 57.3994, 179.7511, Before},
+                                           ReferenceCase{"June22Evening", "22", June, 91, 5.9918, 91,
+                                                         17.999999999999968, 19.2481, 283.7465, After},
+                                           ReferenceCase{"June22LastSample", "22", June, 91, 5.9918, 121,
+                                                         23.999999999999947, -10.3999, 359.8635, After},
+                                           ReferenceCase{"March21Noon", "21", March, -2, -0.1233, 61,
+                                                         11.99999999999999, 33.1133, 179.9521, Before},
+                                           ReferenceCase{"September23Noon", "23", September, 184, 12.1068, 61,
+                                                         11.99999999999999, 33.3094, 179.7048, Before},
+                                           ReferenceCase{"December22Noon", "22", December, 274, 18.0247, 61,
+                                                         11.99999999999999, 10.4000, 179.9051, Before},
+                                           ReferenceCase{"December22Midnight", "22", December, 274, 18.0247,
+                                                         1, 0, -57.3995, 0.1718, Before}),
+                         CaseName());
+
+TEST(SamplePath, RunsAFullDayIn121Samples)
+{
+    solar::TSolarState state = Accepted("23.5", "56.1", "22", June);
+    const std::vector<TPathSample> samples = solar::SamplePath(state);
+    ASSERT_EQ(samples.size(), 121u);
+    std::size_t beforeNoon = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        EXPECT_TRUE(samples[i].Altitude && samples[i].Azimuth) << "sample " << i;
+        EXPECT_EQ(samples[i].Branch, samples[i].T < 12 ? TBranch::BeforeNoon : TBranch::AfterNoon);
+        beforeNoon += samples[i].Branch == TBranch::BeforeNoon ? 1 : 0;
+        if (i > 0) {
+            EXPECT_NEAR(samples[i].T - samples[i - 1].T, 0.2, 1e-12);
+        }
+    }
+    EXPECT_EQ(beforeNoon, 61u);
+    EXPECT_EQ(state.T, 24.199999999999946);
+    EXPECT_EQ(state.AzimuthFault, 0);
+    EXPECT_LT(*samples.front().Altitude, 0) << "the Sun below the horizon is handed over, not clipped";
+}
+
+// Records what a run hands over, in order.
+struct RecordingSink : solar::TPathSink
+{
+    std::string Calls;
+    int Altitudes = 0, Horizons = 0, Azimuths = 0, BeforeNoon = 0;
+
+    void BeginRun() override { Calls += 'B'; }
+    void Altitude(double, double) override { ++Altitudes; }
+    void Horizon(double) override { ++Horizons; }
+    void Azimuth(double, double, TBranch branch) override
+    {
+        ++Azimuths;
+        BeforeNoon += branch == TBranch::BeforeNoon ? 1 : 0;
+    }
+};
+
+struct FaultCase
+{
+    const char* name;
+    std::string_view tilt, latitude, day;
+    int month;
+    int azimuths;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AzimuthFaults : public ::testing::TestWithParam<FaultCase>
+{
+};
+
+TEST_P(AzimuthFaults, KeepAltitudeAndHorizonPoints)
+{
+    const FaultCase& c = GetParam();
+    solar::TSolarState state = Accepted(c.tilt, c.latitude, c.day, c.month);
+    RecordingSink sink;
+    solar::SamplePath(state, sink);
+    EXPECT_EQ(sink.Calls, "B");
+    EXPECT_EQ(sink.Altitudes, 121);
+    EXPECT_EQ(sink.Horizons, 121);
+    EXPECT_EQ(sink.Azimuths, c.azimuths);
+    EXPECT_EQ(state.AzimuthFault, c.azimuths == 121 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EquatorCases, AzimuthFaults,
+                         ::testing::Values(FaultCase{"EquatorWithoutTilt", "0", "0", "10", June, 0},
+                                           FaultCase{"EquatorAtTheModelsEquinox", "23.5", "0", "23", March,
+                                                     0},
+                                           FaultCase{"EquatorTheDayBefore", "23.5", "0", "22", March, 121}),
+                         CaseName());
+
+TEST(SamplePath, ASinkThatThrowsFailsOnlyThatSample)
+{
+    struct ThrowingAtNoon : RecordingSink
+    {
+        void Horizon(double t) override
+        {
+            RecordingSink::Horizon(t);
+            if (t > 11.9 && t < 12.1) {
+                throw std::runtime_error("chart full");
+            }
+        }
+    } sink;
+    solar::TSolarState state = Accepted("23.5", "56.1", "22", June);
+    solar::SamplePath(state, sink);
+    EXPECT_EQ(sink.Altitudes, 121);
+    EXPECT_EQ(sink.Azimuths, 120);
+    EXPECT_EQ(sink.BeforeNoon, 60);
+    EXPECT_EQ(state.AzimuthFault, 1);
+}
+
+TEST(SamplePath, CollectedFailedSamplesHaveNoAzimuth)
+{
+    solar::TSolarState state = Accepted("0", "0", "10", June);
+    const std::vector<TPathSample> samples = solar::SamplePath(state);
+    ASSERT_EQ(samples.size(), 121u);
+    for (const TPathSample& s : samples) {
+        EXPECT_TRUE(s.Altitude.has_value());
+        EXPECT_FALSE(s.Azimuth.has_value());
+    }
+}
+
+TEST(SamplePath, PolarNightStaysBelowTheHorizon)
+{
+    solar::TSolarState state = Accepted("23.5", "90", "22", December);
+    for (const TPathSample& s : solar::SamplePath(state)) {
+        ASSERT_TRUE(s.Altitude);
+        EXPECT_NEAR(*s.Altitude, -23.5, 0.01);
+    }
+}
+
+} // namespace
