@@ -1,0 +1,80 @@
+#include "app/export/bitmap_encoder.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace orvelis {
+namespace {
+
+constexpr qsizetype kFileHeaderSize = 14;
+constexpr qsizetype kInfoHeaderSize = 40;
+constexpr qsizetype kPixelOffset = kFileHeaderSize + kInfoHeaderSize;
+constexpr qsizetype kBytesPerPixel = 4;
+constexpr quint16 kBitsPerPixel = 32;
+constexpr quint32 kNoCompression = 0;
+constexpr qint32 kPixelsPerMetreAt96Dpi = 3780;
+// The byte after blue, green and red is unused by uncompressed 32-bit bitmaps; 255 keeps the image opaque in
+// readers that take it for alpha all the same.
+constexpr quint32 kOpaque = 0xFF000000u;
+
+// Stores value little-endian at out and returns the position after it.
+template <typename T> char* Put(char* out, T value)
+{
+    qToLittleEndian(value, out);
+    return out + sizeof(T);
+}
+
+char* PutFileHeader(char* out, qsizetype fileSize)
+{
+    out = std::copy_n("BM", 2, out);
+    out = Put(out, static_cast<quint32>(fileSize));
+    out = Put<quint16>(out, 0);
+    out = Put<quint16>(out, 0);
+    return Put(out, static_cast<quint32>(kPixelOffset));
+}
+
+char* PutInfoHeader(char* out, const QImage& image, qsizetype imageSize)
+{
+    out = Put(out, static_cast<quint32>(kInfoHeaderSize));
+    out = Put<qint32>(out, image.width());
+    out = Put<qint32>(out, image.height());
+    out = Put<quint16>(out, 1);
+    out = Put(out, kBitsPerPixel);
+    out = Put(out, kNoCompression);
+    out = Put(out, static_cast<quint32>(imageSize));
+    out = Put(out, kPixelsPerMetreAt96Dpi);
+    out = Put(out, kPixelsPerMetreAt96Dpi);
+    // Colours used and colours important: none, there is no colour table.
+    out = Put<quint32>(out, 0);
+    return Put<quint32>(out, 0);
+}
+
+// A 32-bit row is always a whole number of 4-byte words, so it needs no padding.
+char* PutRowsBottomUp(char* out, const QImage& rgb32)
+{
+    for (int y = rgb32.height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
+        // 0xAARRGGBB stored little-endian is the bitmap's order: blue, green, red, then the fourth byte.
+        for (int x = 0; x < rgb32.width(); ++x) {
+            out = Put<quint32>(out, row[x] | kOpaque);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray EncodeBitmap32(const QImage& image)
+{
+    const QImage rgb32 = image.convertToFormat(QImage::Format_RGB32);
+    const qsizetype imageSize = kBytesPerPixel * rgb32.width() * rgb32.height();
+    const qsizetype fileSize = kPixelOffset + imageSize;
+    QByteArray bytes(fileSize, Qt::Uninitialized);
+    char* out = PutFileHeader(bytes.data(), fileSize);
+    out = PutInfoHeader(out, rgb32, imageSize);
+    PutRowsBottomUp(out, rgb32);
+    return bytes;
+}
+
+} // namespace orvelis
