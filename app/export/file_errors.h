@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace orvelis {
+
+// A file that cannot be created or moved into place. what() is "Cannot create file " followed by the name
+// exactly as the caller gave it, in UTF-8.
+struct EFileCreateError : std::runtime_error
+{
+    explicit EFileCreateError(const QString& fileName)
+        : std::runtime_error(QStringLiteral("Cannot create file %1").arg(fileName).toStdString())
+    {
+    }
+};
+
+// A write that stored fewer bytes than asked, as on a full disk. what() is "Stream write error".
+struct EStreamWriteError : std::runtime_error
+{
+    EStreamWriteError() : std::runtime_error("Stream write error") {}
+};
+
+} // namespace orvelis
