@@ -1,0 +1,136 @@
+#pragma once
+
+#include "app/chart/chart_axis.h"
+#include "app/chart/line_series.h"
+
+#include <QColor>
+#include <QMargins>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QtCharts/QChartView>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QRubberBand;
+
+// A two-dimensional line chart with a bottom and a left axis, set up from a form through its properties.
+// Each axis spans exactly the values plotted against it and labels round values inside that span. A left
+// drag right and down zooms in, a left drag any other way restores the full view, a right drag pans when
+// panning is on. Lines and axes are brought up to date once, just before the chart is next drawn.
+class TChart : public QChartView
+{
+    Q_OBJECT
+    Q_PROPERTY(QString titleText READ titleText WRITE setTitleText)
+    Q_PROPERTY(bool titleVisible READ titleVisible WRITE setTitleVisible)
+    Q_PROPERTY(QString bottomAxisTitle READ bottomAxisTitle WRITE setBottomAxisTitle)
+    Q_PROPERTY(QString leftAxisTitle READ leftAxisTitle WRITE setLeftAxisTitle)
+    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(bool gradientVisible READ gradientVisible WRITE setGradientVisible)
+    Q_PROPERTY(QColor gradientStartColor READ gradientStartColor WRITE setGradientStartColor)
+    Q_PROPERTY(int marginLeft READ marginLeft WRITE setMarginLeft)
+    Q_PROPERTY(int marginTop READ marginTop WRITE setMarginTop)
+    Q_PROPERTY(int marginRight READ marginRight WRITE setMarginRight)
+    Q_PROPERTY(int marginBottom READ marginBottom WRITE setMarginBottom)
+    Q_PROPERTY(bool panning READ panning WRITE setPanning)
+
+public:
+    explicit TChart(QWidget* parent = nullptr);
+    ~TChart() override;
+
+    // The title line above the plot. A visible title with an empty text still takes one line.
+    QString titleText() const { return m_titleText; }
+    void setTitleText(const QString& text);
+    bool titleVisible() const { return m_titleVisible; }
+    void setTitleVisible(bool visible);
+
+    QString bottomAxisTitle() const;
+    void setBottomAxisTitle(const QString& title);
+    QString leftAxisTitle() const;
+    void setLeftAxisTitle(const QString& title);
+
+    // The background: a solid back colour, or, while the gradient is visible, a gradient from the start
+    // colour at the top to white at the bottom.
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor& color);
+    bool gradientVisible() const { return m_gradientVisible; }
+    void setGradientVisible(bool visible);
+    QColor gradientStartColor() const { return m_gradientStartColor; }
+    void setGradientStartColor(const QColor& color);
+
+    // The room between the chart's edges and its titles and axes, in pixels.
+    int marginLeft() const { return m_margins.left(); }
+    void setMarginLeft(int pixels);
+    int marginTop() const { return m_margins.top(); }
+    void setMarginTop(int pixels);
+    int marginRight() const { return m_margins.right(); }
+    void setMarginRight(int pixels);
+    int marginBottom() const { return m_margins.bottom(); }
+    void setMarginBottom(int pixels);
+
+    // Whether a right-button drag moves the view in both directions.
+    bool panning() const { return m_panning; }
+    void setPanning(bool on) { m_panning = on; }
+
+    // A new, empty line series on this chart, drawn `penWidth` pixels wide; the chart owns it.
+    TLineSeries* AddSeries(int penWidth);
+
+    // What the axes show now: the data's own span in the full view (0 to 0 on an empty chart), the chosen
+    // one after a zoom or pan; and the texts of their tick labels, lowest value first.
+    chart::TAxisSpan BottomAxisSpan() const;
+    chart::TAxisSpan LeftAxisSpan() const;
+    QStringList BottomAxisLabels() const;
+    QStringList LeftAxisLabels() const;
+
+signals:
+    // The left button was released over the chart; sent before the chart handles the release itself, so a
+    // zoom drag's end comes after whatever the receivers do.
+    void released();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    using TSeriesSpan = std::optional<chart::TAxisSpan> (TLineSeries::*)() const;
+
+    void FrameBackWall();
+    void ApplyTitle();
+    void ApplyBackground();
+    void SetMargins(const QMargins& margins);
+    void ScheduleUpdate();
+    void BringUpToDate() const;
+    bool RelabelAxes() const;
+    void LayOut() const;
+    chart::TAxisSpan DataSpan(TSeriesSpan span) const;
+    QPointF ValueAt(QPoint pixel) const;
+    void ZoomIn(QPoint from, QPoint to);
+    void Pan(QPoint move);
+    void ShowSpans(const chart::TAxisSpan& bottom, const chart::TAxisSpan& left);
+    void FinishLeftDrag(QPoint end);
+
+    QString m_titleText;
+    bool m_titleVisible = true;
+    QColor m_backColor = Qt::white;
+    bool m_gradientVisible = false;
+    QColor m_gradientStartColor = Qt::white;
+    QMargins m_margins{2, 2, 2, 2};
+    bool m_panning = true;
+
+    // Brought up to date lazily, also from the read-only accessors.
+    mutable chart::TChartAxis m_bottomAxis;
+    mutable chart::TChartAxis m_leftAxis;
+    mutable bool m_outOfDate = true;
+    bool m_fullView = true;
+    std::vector<std::unique_ptr<TLineSeries>> m_series;
+
+    Qt::MouseButton m_dragButton = Qt::NoButton;
+    QPoint m_dragStart;
+    QPoint m_dragLast;
+    QRubberBand* m_rubberBand; // owned by the viewport
+};

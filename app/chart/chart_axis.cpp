@@ -1,0 +1,104 @@
+#include "app/chart/chart_axis.h"
+
+#include "app/chart/axis_number_format.h"
+#include "app/chart/axis_ticks.h"
+
+#include <QFontMetricsF>
+#include <QPen>
+
+#include <algorithm>
+
+namespace chart {
+namespace {
+
+// The finest step the number format can tell apart.
+constexpr double FinestStep = 0.001;
+// At most this many steps along an axis, so that 0 to 24 goes in steps of 2.
+constexpr double MostSteps = 13;
+
+QStringList Formatted(const std::vector<double>& ticks)
+{
+    const QLocale locale;
+    QStringList labels;
+    for (const double tick : ticks)
+        labels << FormatAxisNumber(tick, locale);
+    return labels;
+}
+
+} // namespace
+
+TChartAxis::TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font) : m_axis(new QCategoryAxis)
+{
+    // The chart's theme styles an axis as it is added, so the styling comes after.
+    chart.addAxis(m_axis, alignment);
+    m_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_axis->setTruncateLabels(false);
+    m_axis->setLabelsFont(font);
+    m_axis->setLabelsColor(Qt::black);
+    m_axis->setTitleFont(font);
+    m_axis->setTitleBrush(Qt::black);
+    m_axis->setLinePen(QPen(Qt::black, 1));
+    m_axis->setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
+    m_axis->setShadesVisible(false);
+    SetSpan({});
+}
+
+void TChartAxis::SetSpan(TAxisSpan span)
+{
+    m_span = span;
+    const TAxisSpan drawn = DrawnSpan();
+    m_axis->setRange(drawn.Min, drawn.Max);
+}
+
+TAxisSpan TChartAxis::DrawnSpan() const
+{
+    return m_span.Min < m_span.Max ? m_span : TAxisSpan{m_span.Min, m_span.Min + 1};
+}
+
+bool TChartAxis::Relabel(double axisPixels)
+{
+    std::vector<double> ticks{m_span.Min};
+    QStringList labels = Formatted(ticks);
+    if (m_span.Min < m_span.Max) {
+        const double span = m_span.Max - m_span.Min;
+        const double pixelsPerUnit = std::max(axisPixels, 1.0) / span;
+        const QFontMetricsF metrics(m_axis->labelsFont());
+        auto step =
+            TTickStep::AtLeast(std::max({span / MostSteps, metrics.height() / pixelsPerUnit, FinestStep}));
+        for (;; step = step.Next()) {
+            ticks = step.TicksWithin(m_span.Min, m_span.Max);
+            labels = Formatted(ticks);
+            if (step.Value() * pixelsPerUnit >= NeededSpacing(labels))
+                break;
+        }
+    }
+    if (ticks == m_ticks && labels == m_labels)
+        return false;
+    Apply(ticks, labels);
+    return true;
+}
+
+double TChartAxis::NeededSpacing(const QStringList& labels) const
+{
+    const QFontMetricsF metrics(m_axis->labelsFont());
+    if (m_axis->orientation() == Qt::Vertical)
+        return 1.5 * metrics.height();
+    double widest = 0;
+    for (const QString& label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    // A blank a line high between neighbours keeps them apart.
+    return widest + metrics.height();
+}
+
+void TChartAxis::Apply(const std::vector<double>& ticks, const QStringList& labels)
+{
+    m_ticks = ticks;
+    m_labels = labels;
+    for (const QString& old : m_axis->categoriesLabels())
+        m_axis->remove(old);
+    m_axis->setStartValue(DrawnSpan().Min);
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        m_axis->append(labels[static_cast<qsizetype>(i)], ticks[i]);
+}
+
+} // namespace chart

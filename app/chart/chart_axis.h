@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+
+#include <vector>
+
+namespace chart {
+
+// The smallest and largest value an axis shows, in the units of the values plotted against it.
+struct TAxisSpan
+{
+    double Min = 0;
+    double Max = 0;
+
+    bool operator==(const TAxisSpan&) const = default;
+};
+
+// One axis of a chart: spans exactly what it is given and labels round values inside that span. A category
+// axis with its labels on the values carries the labels, because a value axis would print its own formats
+// and sums of rounded steps.
+class TChartAxis
+{
+public:
+    // Adds a new axis to the chart at Qt::AlignBottom or Qt::AlignLeft, its texts in `font`, black.
+    TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font);
+
+    QCategoryAxis& Axis() const { return *m_axis; }
+
+    // The span reported to callers. Qt draws nothing over an empty range, so a span of one value v is drawn
+    // from v to v + 1 with the single label v.
+    void SetSpan(TAxisSpan span);
+    TAxisSpan Span() const { return m_span; }
+
+    // The range as drawn, which differs from Span() only for a span of one value.
+    TAxisSpan DrawnSpan() const;
+
+    // Labels round values for an axis `axisPixels` long, each far enough from the next to stay readable in
+    // the axis font, in the number format of the current default locale. Returns whether the labels changed.
+    bool Relabel(double axisPixels);
+
+    QStringList Labels() const { return m_labels; }
+
+private:
+    double NeededSpacing(const QStringList& labels) const;
+    void Apply(const std::vector<double>& ticks, const QStringList& labels);
+
+    QCategoryAxis* m_axis; // owned by the chart
+    TAxisSpan m_span;
+    std::vector<double> m_ticks;
+    QStringList m_labels;
+};
+
+} // namespace chart

@@ -1,0 +1,65 @@
+#include "app/chart/line_series.h"
+
+#include <QPen>
+
+#include <algorithm>
+
+TLineSeries::TLineSeries(QLineSeries& line, int penWidth, std::function<void()> changed)
+    : m_line(line), m_penWidth(penWidth), m_changed(std::move(changed))
+{
+    m_line.setPointsVisible(false);
+    m_line.setPointLabelsVisible(false);
+}
+
+void TLineSeries::Clear()
+{
+    m_points.clear();
+    m_ySpan.reset();
+    Changed();
+}
+
+void TLineSeries::AddXY(double x, double y, const QString& label, const QColor& color)
+{
+    // The points are sorted, so the first one beyond x is where an out-of-order point goes.
+    const auto after =
+        m_points.empty() || m_points.back().X <= x
+            ? m_points.end()
+            : std::upper_bound(m_points.begin(), m_points.end(), x,
+                               [](double value, const TPoint& point) { return value < point.X; });
+    m_points.insert(after, {x, y, label, color});
+    m_ySpan = m_ySpan ? chart::TAxisSpan{std::min(m_ySpan->Min, y), std::max(m_ySpan->Max, y)}
+                      : chart::TAxisSpan{y, y};
+    Changed();
+}
+
+std::optional<chart::TAxisSpan> TLineSeries::XSpan() const
+{
+    if (m_points.empty())
+        return std::nullopt;
+    return chart::TAxisSpan{m_points.front().X, m_points.back().X};
+}
+
+std::optional<chart::TAxisSpan> TLineSeries::YSpan() const
+{
+    return m_ySpan;
+}
+
+void TLineSeries::Synchronise()
+{
+    if (m_synchronised)
+        return;
+    m_synchronised = true;
+    QList<QPointF> points;
+    points.reserve(Count());
+    for (const TPoint& point : m_points)
+        points.append({point.X, point.Y});
+    m_line.replace(points);
+    if (!m_points.empty())
+        m_line.setPen(QPen(m_points.back().Color, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void TLineSeries::Changed()
+{
+    m_synchronised = false;
+    m_changed();
+}

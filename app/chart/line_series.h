@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/chart/chart_axis.h"
+
+#include <QColor>
+#include <QString>
+#include <QtCharts/QLineSeries>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// A line series of a TChart: points kept in ascending X, each with its own label and colour. The points live
+// here and reach the Qt series only when the chart is next drawn, so adding many points one by one stays
+// cheap. Every line segment is drawn in the colour of the point it ends at; Qt draws a line in one colour,
+// so the line takes the colour of the series' last point (in this program all points of a series share one).
+class TLineSeries
+{
+public:
+    // Wraps `line`, which already belongs to its chart; `changed` tells the chart to bring itself up to date
+    // before it is next drawn.
+    TLineSeries(QLineSeries& line, int penWidth, std::function<void()> changed);
+
+    // The number of points held.
+    int Count() const { return static_cast<int>(m_points.size()); }
+
+    // Removes all points.
+    void Clear();
+
+    // Adds a point, X in the units of the bottom axis and Y in those of the left. A point whose X is not
+    // below the last point's is appended; any other goes after the last point whose X does not exceed it.
+    void AddXY(double x, double y, const QString& label, const QColor& color);
+
+    // The i-th point in X order, 0 <= i < Count().
+    double X(int i) const { return m_points[Index(i)].X; }
+    double Y(int i) const { return m_points[Index(i)].Y; }
+    QString Label(int i) const { return m_points[Index(i)].Label; }
+    QColor Color(int i) const { return m_points[Index(i)].Color; }
+
+    // The smallest to the largest X and Y of the points; none while the series is empty.
+    std::optional<chart::TAxisSpan> XSpan() const;
+    std::optional<chart::TAxisSpan> YSpan() const;
+
+    // Hands the points and the line colour to the Qt series when they changed since the last call. The
+    // chart calls this before it is drawn.
+    void Synchronise();
+
+private:
+    struct TPoint
+    {
+        double X;
+        double Y;
+        QString Label;
+        QColor Color;
+    };
+
+    static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+    void Changed();
+
+    QLineSeries& m_line;
+    int m_penWidth;
+    std::function<void()> m_changed;
+    std::vector<TPoint> m_points;
+    std::optional<chart::TAxisSpan> m_ySpan;
+    bool m_synchronised = true;
+};

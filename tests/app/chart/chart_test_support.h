@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/chart/chart.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+
+// Adds the points in the order given, each with an empty label and the colour given.
+void AddPoints(TLineSeries& series, const QList<QPointF>& points, const QColor& color = Qt::red);
+
+// The pixel of the chart's viewport where the data point `value` is drawn; valid once the chart was drawn.
+QPoint PixelOf(const TChart& chart, QPointF value);
+
+// Whether a pixel within `radius` of `centre` has the colour given.
+bool HasColourNear(const QImage& image, QPoint centre, const QColor& color, int radius = 1);

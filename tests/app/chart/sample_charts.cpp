@@ -1,0 +1,56 @@
+#include "tests/app/chart/sample_charts.h"
+
+#include "solar/input_checks.h"
+#include "solar/solar_path.h"
+
+namespace {
+
+const QColor Red(0xFF, 0x00, 0x00);
+const QColor Blue(0x00, 0x00, 0xFF);
+const QColor Green(0x00, 0x80, 0x00);
+
+void SetUpAltitudeChart(TChart& chart)
+{
+    chart.resize(529, 209);
+    chart.setTitleText("TChart");
+    chart.setTitleVisible(false);
+    chart.setBottomAxisTitle("СОЛНЕЧНОЕ ВРЕМЯ, часы");
+    chart.setLeftAxisTitle("НАД ГОРИЗОНТОМ, град");
+    chart.setGradientVisible(true);
+    chart.setGradientStartColor(QColor(0x80, 0x80, 0xFF));
+    chart.setPanning(false);
+}
+
+void SetUpAzimuthChart(TChart& chart)
+{
+    chart.resize(529, 305);
+    chart.setBottomAxisTitle("СОЛНЕЧНОЕ ВРЕМЯ, часы");
+    chart.setLeftAxisTitle("АЗИМУТ, град");
+    chart.setBackColor(QColor(0xFF, 0x80, 0xFF));
+    chart.setMarginTop(0);
+}
+
+} // namespace
+
+TSampleCharts::TSampleCharts()
+    : Series1(Chart1.AddSeries(2)), Series2(Chart1.AddSeries(3)), Series3(Chart2.AddSeries(2)),
+      Series4(Chart2.AddSeries(2))
+{
+    SetUpAltitudeChart(Chart1);
+    SetUpAzimuthChart(Chart2);
+}
+
+void TSampleCharts::PlotMidsummer()
+{
+    solar::TSolarState state;
+    solar::CheckInputs({"23.5", "56.1", "22", 5, U'.'}, state, [](const std::string&) {});
+    for (TLineSeries* series : {Series1, Series2, Series3, Series4})
+        if (series->Count() > 1)
+            series->Clear();
+    for (const solar::TPathSample& sample : solar::SamplePath(state)) {
+        Series1->AddXY(sample.T, *sample.Altitude, QString(), Red);
+        Series2->AddXY(sample.T, 0, QString(), Blue);
+        TLineSeries* azimuth = sample.Branch == solar::TBranch::BeforeNoon ? Series3 : Series4;
+        azimuth->AddXY(sample.T, *sample.Azimuth, QString(), Green);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/chart/chart.h"
+
+// The two charts of the main window with their four series, set up as the window's form sets them up, for
+// previews and measurements.
+struct TSampleCharts
+{
+    TSampleCharts();
+
+    // Plots the Sun's path for the default inputs on 22 June, as the plot command does: clears every series
+    // that holds more than one point, then adds each sample's points one at a time.
+    void PlotMidsummer();
+
+    TChart Chart1; // altitude, 529 x 209
+    TChart Chart2; // azimuth, 529 x 305
+    TLineSeries* Series1;
+    TLineSeries* Series2;
+    TLineSeries* Series3;
+    TLineSeries* Series4;
+};
