@@ -1,0 +1,34 @@
+#include "app/application.h"
+
+#include "app/font_fallbacks.h"
+#include "app/message_operations.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace orvelis {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(ApplicationTitle(applicationFilePath()));
+    InstallFontFallbacks();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        MessageOperations().ReportError(ErrorReportText(QString::fromUtf8(error.what())));
+    }
+    return true;
+}
+
+QString ApplicationTitle(const QString& executablePath)
+{
+    const QString name = QFileInfo(executablePath).fileName().section(QLatin1Char('.'), 0, 0);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+} // namespace orvelis

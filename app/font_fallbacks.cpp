@@ -1,0 +1,15 @@
+#include "app/font_fallbacks.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace orvelis {
+
+void InstallFontFallbacks()
+{
+    const QStringList metricCompatible{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), metricCompatible);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), metricCompatible);
+}
+
+} // namespace orvelis

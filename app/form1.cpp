@@ -1,0 +1,133 @@
+#include "app/form1.h"
+
+#include "app/build_info.h"
+#include "app/chart/line_series.h"
+#include "app/decimal_separator.h"
+#include "app/export/widget_export.h"
+#include "app/message_operations.h"
+#include "app/series_sink.h"
+#include "solar/input_checks.h"
+#include "solar/messages.h"
+#include "solar/solar_path.h"
+
+#include "ui_form1.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+
+solar::TSolarState SolarState;
+QString LastExportName;
+
+namespace {
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Three lines: the author, the e-mail address, and the web address with one trailing blank.
+QString CreditText()
+{
+    using namespace orvelis::build_info;
+    return QStringLiteral("Автор %1\n\r%2\n\r%3 ")
+        .arg(QString::fromUtf8(Author), QString::fromUtf8(Contact), QString::fromUtf8(Homepage));
+}
+
+std::string_view ToView(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), SaveDialog1(this), ui(std::make_unique<Ui::TForm1>()),
+      DecimalSeparator(orvelis::RegionalDecimalSeparator())
+{
+    ui->setupUi(this);
+    // The frame's position; the form's own size is its client area.
+    move(210, 105);
+    CreateSeries();
+    ShowDecimalDefaults();
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Chart1, &TChart::released, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateSeries()
+{
+    Series1 = ui->Chart1->AddSeries(2);
+    Series2 = ui->Chart1->AddSeries(3);
+    Series3 = ui->Chart2->AddSeries(2);
+    Series4 = ui->Chart2->AddSeries(2);
+}
+
+// The default texts are written with the regional separator, so that the program's own defaults pass its
+// checks where the separator is a comma.
+void TForm1::ShowDecimalDefaults()
+{
+    const QString separator = QString::fromUcs4(&DecimalSeparator, 1);
+    for (QLineEdit* edit : {ui->Edit1, ui->Edit2}) {
+        edit->setText(edit->text().replace(QLatin1Char('.'), separator));
+    }
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        DecimalSeparator = orvelis::RegionalDecimalSeparator();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::Button1Click()
+{
+    const QByteArray tilt = ui->Edit1->text().toUtf8();
+    const QByteArray latitude = ui->Edit2->text().toUtf8();
+    const QByteArray day = ui->ComboBox2->currentText().toUtf8();
+    const solar::TInputs inputs{ToView(tilt), ToView(latitude), ToView(day), ui->ComboBox1->currentIndex(),
+                                DecimalSeparator};
+    const auto showText = [](const std::string& text) { orvelis::show(ToQString(text)); };
+    if (solar::CheckInputs(inputs, SolarState, showText) == solar::TCheckOutcome::Rejected) {
+        return;
+    }
+    orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
+    solar::SamplePath(SolarState, sink);
+    if (SolarState.AzimuthFault == 1) {
+        orvelis::show(ToQString(solar::messages::AzimuthProblem));
+    }
+}
+
+void TForm1::Button2Click()
+{
+    ExportChart(*ui->Chart1);
+}
+
+void TForm1::Button3Click()
+{
+    ExportChart(*ui->Chart2);
+}
+
+// A cancelled dialog writes nothing; a confirmed name is written by its full path, whatever the current
+// folder.
+void TForm1::ExportChart(TChart& chart)
+{
+    SaveDialog1.InitialDir = QCoreApplication::applicationDirPath();
+    if (!SaveDialog1.Execute()) {
+        return;
+    }
+    LastExportName = QFileInfo(SaveDialog1.FileName).fileName();
+    orvelis::ExportWidgetBitmap(chart, SaveDialog1.FileName);
+}
+
+void TForm1::Button4Click()
+{
+    orvelis::ClearAll(*Series1, *Series2, *Series3, *Series4);
+    orvelis::show(CreditText());
+    QCoreApplication::quit();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/save_dialog.h"
+#include "solar/solar_state.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class TChart;
+class TLineSeries;
+
+namespace Ui {
+class TForm1;
+}
+
+// The calculation state and the last export name live for the whole run, beside the window rather than in it.
+extern solar::TSolarState SolarState;
+extern QString LastExportName;
+
+// The one window: the inputs on the left, the altitude and azimuth charts on the right, and its commands.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The chart lines: altitude and horizon on Chart1, the before-noon and after-noon azimuth on Chart2.
+    TLineSeries* Series1;
+    TLineSeries* Series2;
+    TLineSeries* Series3;
+    TLineSeries* Series4;
+
+    // Asks for a file name and saves the chart there; replaceable in tests through its Ask operation.
+    TSaveDialog SaveDialog1;
+
+    // The plot command: checks the inputs and draws the Sun's path for them.
+    void Button1Click();
+    // Save the altitude chart, and the azimuth chart, as bitmap files.
+    void Button2Click();
+    void Button3Click();
+    // The exit command: empties the charts, shows the credit and ends the program.
+    void Button4Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateSeries();
+    void ShowDecimalDefaults();
+    void ExportChart(TChart& chart);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    char32_t DecimalSeparator;
+};

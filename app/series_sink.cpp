@@ -1,0 +1,50 @@
+#include "app/series_sink.h"
+
+#include "app/chart/line_series.h"
+
+#include <QColor>
+
+namespace orvelis {
+namespace {
+
+const QColor AltitudeColor(0xFF, 0x00, 0x00);
+const QColor HorizonColor(0x00, 0x00, 0xFF);
+const QColor AzimuthColor(0x00, 0x80, 0x00);
+
+} // namespace
+
+TSeriesSink::TSeriesSink(TLineSeries& altitude, TLineSeries& horizon, TLineSeries& beforeNoon,
+                         TLineSeries& afterNoon)
+    : AltitudeLine(altitude), HorizonLine(horizon), BeforeNoonLine(beforeNoon), AfterNoonLine(afterNoon)
+{
+}
+
+void TSeriesSink::BeginRun()
+{
+    ClearAll(AltitudeLine, HorizonLine, BeforeNoonLine, AfterNoonLine);
+}
+
+void TSeriesSink::Altitude(double t, double altitude)
+{
+    AltitudeLine.AddXY(t, altitude, QString(), AltitudeColor);
+}
+
+void TSeriesSink::Horizon(double t)
+{
+    HorizonLine.AddXY(t, 0, QString(), HorizonColor);
+}
+
+void TSeriesSink::Azimuth(double t, double azimuth, solar::TBranch branch)
+{
+    TLineSeries& line = branch == solar::TBranch::BeforeNoon ? BeforeNoonLine : AfterNoonLine;
+    line.AddXY(t, azimuth, QString(), AzimuthColor);
+}
+
+void ClearAll(TLineSeries& a, TLineSeries& b, TLineSeries& c, TLineSeries& d)
+{
+    for (TLineSeries* series : {&a, &b, &c, &d}) {
+        series->Clear();
+    }
+}
+
+} // namespace orvelis

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "solar/solar_path.h"
+
+class TLineSeries;
+
+namespace orvelis {
+
+// Puts a run's points on the four chart lines: altitude and horizon on the altitude chart, the two azimuth
+// branches on the azimuth chart. A new run empties all four first.
+class TSeriesSink final : public solar::TPathSink
+{
+public:
+    TSeriesSink(TLineSeries& altitude, TLineSeries& horizon, TLineSeries& beforeNoon, TLineSeries& afterNoon);
+
+    void BeginRun() override;
+    void Altitude(double t, double altitude) override;
+    void Horizon(double t) override;
+    void Azimuth(double t, double azimuth, solar::TBranch branch) override;
+
+private:
+    TLineSeries& AltitudeLine;
+    TLineSeries& HorizonLine;
+    TLineSeries& BeforeNoonLine;
+    TLineSeries& AfterNoonLine;
+};
+
+// Empties the four lines of both charts.
+void ClearAll(TLineSeries& a, TLineSeries& b, TLineSeries& c, TLineSeries& d);
+
+} // namespace orvelis

@@ -1,0 +1,46 @@
+// Runs in a Russian locale, whose decimal separator is a comma.
+#include "tests/app/window/window_fixture.h"
+
+#include "app/application.h"
+#include "solar/messages.h"
+
+#include <QTest>
+
+class CommaSeparatorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultsAreWrittenWithTheComma();
+    void pointTextsAreRefused();
+};
+
+void CommaSeparatorTest::defaultsAreWrittenWithTheComma()
+{
+    TWindowFixture window;
+    QCOMPARE(window.Edit("Edit1")->text(), QStringLiteral("23,5"));
+    QCOMPARE(window.Edit("Edit2")->text(), QStringLiteral("56,1"));
+    window.Plot(QStringLiteral("22"), 5);
+    QCOMPARE(window.Shown, QStringList());
+    QCOMPARE(window.Counts(), QList<int>({121, 121, 61, 60}));
+}
+
+void CommaSeparatorTest::pointTextsAreRefused()
+{
+    TWindowFixture window;
+    window.Type(window.Edit("Edit1"), QStringLiteral("23.5"));
+    window.Plot(QStringLiteral("22"), 5);
+    const std::string_view tiltFormat = solar::messages::TiltFormat;
+    QCOMPARE(window.Shown, QStringList({QString::fromUtf8(tiltFormat.data(), qsizetype(tiltFormat.size()))}));
+    QCOMPARE(window.Errors, QStringList({QStringLiteral("'23.5' is not a valid floating point value.")}));
+    QCOMPARE(window.Counts(), QList<int>({0, 0, 0, 0}));
+}
+
+int main(int argc, char** argv)
+{
+    orvelis::TApplication application(argc, argv);
+    CommaSeparatorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "comma_separator_test.moc"

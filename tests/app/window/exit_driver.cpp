@@ -1,0 +1,46 @@
+// Runs the real program and works its exit path as a user would, for the exit tests to watch from outside:
+// "exit" presses the exit button and reads and closes the credit box; "close" closes the window by its frame.
+#include "app/form1.h"
+#include "app/start_up.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Prints what the real credit box shows, then presses its button with Enter, as a user would.
+void ReadAndCloseCreditBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+        QTimer::singleShot(10, ReadAndCloseCreditBox);
+        return;
+    }
+    const bool okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+    std::printf("caption=%s\nicon=%d\nok-default=%d\ntext=%s\n", qPrintable(box->windowTitle()),
+                static_cast<int>(box->icon()), okIsDefault ? 1 : 0, box->text().toUtf8().constData());
+    std::fflush(stdout);
+    box->button(QMessageBox::Ok)->click();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool viaExitButton = argc > 1 && std::strcmp(argv[1], "exit") == 0;
+    return orvelis::RunOrvelis(argc, argv, [viaExitButton](TForm1& form) {
+        QTimer::singleShot(0, &form, [&form, viaExitButton] {
+            if (viaExitButton) {
+                QTimer::singleShot(0, ReadAndCloseCreditBox);
+                form.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+            } else {
+                form.close();
+            }
+        });
+    });
+}

@@ -1,0 +1,216 @@
+#include "tests/app/window/window_fixture.h"
+
+#include "app/application.h"
+#include "solar/messages.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int January = 0, March = 2, June = 5;
+const QList<int> FullRun{121, 121, 61, 60};
+const QList<int> Empty{0, 0, 0, 0};
+
+} // namespace
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controlsSitWhereTheFormPutsThem_data();
+    void controlsSitWhereTheFormPutsThem();
+    void windowAndListsStartEmpty();
+    void tabOrderFollowsTheForm();
+    void firstPressWithDefaultsWantsDayAndMonth();
+    void validDatePlotsOneCopyOfEachLine();
+    void clickOnAltitudeChartRunsThePlot();
+    void rejectedCommandLeavesTheCharts();
+    void abortedCommandEndsInTheErrorReport();
+    void equatorWithoutTiltFillsOnlyTheAltitudeChart();
+};
+
+void WindowTest::controlsSitWhereTheFormPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, QRect geometry, const char* text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromUtf8(text);
+    };
+    row("Label1", {8, 8, 122, 16}, "Наклонение оси");
+    row("Label3", {56, 32, 35, 16}, "град");
+    row("Label4", {8, 72, 105, 16}, "Широта места");
+    row("Label5", {56, 96, 35, 16}, "град");
+    row("Label6", {8, 240, 111, 16}, "Число и месяц ");
+    row("Label7", {8, 136, 97, 16}, "Для справки:");
+    row("Label8", {8, 152, 99, 13}, "равноденствия -");
+    row("Label9", {8, 168, 136, 13}, "21 марта, 23 сентября");
+    row("Label10", {8, 184, 99, 13}, "солнцестояния -");
+    row("Label11", {8, 200, 124, 13}, "22 июня, 22 декабря");
+    row("Label2", {8, 408, 126, 13}, "(НАД ГОРИЗОНТОМ)");
+    row("Label12", {40, 480, 61, 13}, "(АЗИМУТ)");
+    row("Edit1", {8, 32, 41, 21}, "23.5");
+    row("Edit2", {8, 96, 41, 21}, "56.1");
+    row("ComboBox1", {64, 264, 73, 21}, "");
+    row("ComboBox2", {8, 264, 41, 21}, "");
+    row("Button1", {8, 304, 129, 41}, "ГРАФИКИ !");
+    row("Button2", {8, 376, 129, 25}, "Сохранить график");
+    row("Button3", {8, 448, 129, 25}, "Сохранить график");
+    row("Button4", {8, 512, 129, 25}, "ВЫЙТИ");
+    row("Chart1", {152, 8, 529, 209}, "");
+    row("Chart2", {152, 232, 529, 305}, "");
+}
+
+void WindowTest::controlsSitWhereTheFormPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    TWindowFixture window;
+    QWidget* control = window.Form->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        // A text that does not fit its box would be cut off on screen.
+        QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= geometry.width(), qPrintable(name));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        QCOMPARE(edit->text(), text);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(button->font().bold());
+    }
+}
+
+void WindowTest::windowAndListsStartEmpty()
+{
+    TWindowFixture window;
+    QCOMPARE(window.Form->windowTitle(), QStringLiteral("Orvelis"));
+    QCOMPARE(window.Form->size(), QSize(692, 540));
+    QCOMPARE(window.Form->palette().color(QPalette::Window), QColor(0x00, 0xFF, 0xFF));
+    QComboBox* months = window.Combo("ComboBox1");
+    QComboBox* days = window.Combo("ComboBox2");
+    QCOMPARE(months->count(), 12);
+    QCOMPARE(months->itemText(0), QStringLiteral("январь"));
+    QCOMPARE(months->itemText(11), QStringLiteral("декабрь"));
+    QCOMPARE(days->count(), 31);
+    QCOMPARE(days->itemText(0), QStringLiteral("01"));
+    QCOMPARE(days->itemText(30), QStringLiteral("31"));
+    for (QComboBox* list : {months, days}) {
+        QVERIFY(list->isEditable());
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->currentText(), QString());
+    }
+    QCOMPARE(window.Counts(), Empty);
+}
+
+void WindowTest::tabOrderFollowsTheForm()
+{
+    TWindowFixture window;
+    const QStringList expected{QStringLiteral("Edit2"),     QStringLiteral("ComboBox1"),
+                               QStringLiteral("ComboBox2"), QStringLiteral("Button1"),
+                               QStringLiteral("Button2"),   QStringLiteral("Button3"),
+                               QStringLiteral("Button4"),   QStringLiteral("Chart1"),
+                               QStringLiteral("Chart2"),    QStringLiteral("Edit1")};
+    window.Edit("Edit1")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        // An editable list's focus rests in its line edit.
+        while (focus != nullptr && focus->objectName().isEmpty()) {
+            focus = focus->parentWidget();
+        }
+        visited << (focus ? focus->objectName() : QString());
+    }
+    QCOMPARE(visited, expected);
+}
+
+void WindowTest::firstPressWithDefaultsWantsDayAndMonth()
+{
+    TWindowFixture window;
+    window.Press("Button1");
+    QCOMPARE(window.Shown,
+             QStringList({Text(solar::messages::DayFormat), Text(solar::messages::MonthNotChosen)}));
+    QCOMPARE(window.Counts(), Empty);
+}
+
+void WindowTest::validDatePlotsOneCopyOfEachLine()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    QCOMPARE(window.Shown, QStringList());
+    QCOMPARE(window.Counts(), FullRun);
+    window.Press("Button1");
+    QCOMPARE(window.Counts(), FullRun);
+    QCOMPARE(window.Form->Series1->X(120), 23.999999999999947);
+}
+
+void WindowTest::clickOnAltitudeChartRunsThePlot()
+{
+    TWindowFixture window;
+    QTest::mouseClick(window.Chart("Chart2")->viewport(), Qt::LeftButton, {}, QPoint(200, 100));
+    QCOMPARE(window.Shown, QStringList());
+    QTest::mouseClick(window.Chart("Chart1")->viewport(), Qt::LeftButton, {}, QPoint(200, 100));
+    QCOMPARE(window.Shown,
+             QStringList({Text(solar::messages::DayFormat), Text(solar::messages::MonthNotChosen)}));
+    window.TypeDay(QStringLiteral("21"));
+    window.ChooseMonth(March);
+    QTest::mouseClick(window.Chart("Chart1")->viewport(), Qt::LeftButton, {}, QPoint(200, 100));
+    QCOMPARE(window.Counts(), FullRun);
+}
+
+void WindowTest::rejectedCommandLeavesTheCharts()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    const double noon = window.Form->Series1->Y(60);
+    window.Type(window.Edit("Edit2"), QStringLiteral("95"));
+    window.Press("Button1");
+    QCOMPARE(window.Shown, QStringList({Text(solar::messages::LatitudeAboveNinety)}));
+    QCOMPARE(window.Counts(), FullRun);
+    QCOMPARE(window.Form->Series1->Y(60), noon);
+}
+
+void WindowTest::abortedCommandEndsInTheErrorReport()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    window.Type(window.Edit("Edit1"), QStringLiteral("23,5"));
+    window.Press("Button1");
+    QCOMPARE(window.Shown, QStringList({Text(solar::messages::TiltFormat)}));
+    QCOMPARE(window.Errors, QStringList({QStringLiteral("'23,5' is not a valid floating point value.")}));
+    QCOMPARE(window.Counts(), FullRun);
+    // The program runs on: the next command works.
+    window.Type(window.Edit("Edit1"), QStringLiteral("10"));
+    window.Plot(QStringLiteral("01"), January);
+    QCOMPARE(window.Errors.size(), 1);
+    QCOMPARE(window.Counts(), FullRun);
+    QCOMPARE(SolarState.D, 1 - 82);
+}
+
+void WindowTest::equatorWithoutTiltFillsOnlyTheAltitudeChart()
+{
+    TWindowFixture window;
+    window.Type(window.Edit("Edit1"), QStringLiteral("0"));
+    window.Type(window.Edit("Edit2"), QStringLiteral("0"));
+    window.Plot(QStringLiteral("10"), June);
+    QCOMPARE(window.Counts(), QList<int>({121, 121, 0, 0}));
+    QCOMPARE(window.Shown, QStringList({Text(solar::messages::AzimuthProblem)}));
+}
+
+int main(int argc, char** argv)
+{
+    orvelis::TApplication application(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
