@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "solar/messages.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -14,6 +15,30 @@ QString Text(std::string_view text)
 }
 
 constexpr int January = 0, March = 2, June = 5;
+
+// Where a value is drawn on a chart, from its axes' spans and its plot area.
+QPoint PixelOf(TChart* chart, double x, double y)
+{
+    const QRectF area = chart->chart()->plotArea();
+    const chart::TAxisSpan bottom = chart->BottomAxisSpan();
+    const chart::TAxisSpan left = chart->LeftAxisSpan();
+    const double px = area.left() + (x - bottom.Min) / (bottom.Max - bottom.Min) * area.width();
+    const double py = area.bottom() - (y - left.Min) / (left.Max - left.Min) * area.height();
+    return chart->mapFromScene(QPointF(px, py));
+}
+
+// Whether a pixel of that colour lies within two pixels of the point.
+bool ColourNear(const QImage& image, QPoint point, QColor colour)
+{
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (image.pixelColor(point + QPoint(dx, dy)) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 const QList<int> FullRun{121, 121, 61, 60};
 const QList<int> Empty{0, 0, 0, 0};
 
@@ -34,6 +59,8 @@ private slots:
     void rejectedCommandLeavesTheCharts();
     void abortedCommandEndsInTheErrorReport();
     void equatorWithoutTiltFillsOnlyTheAltitudeChart();
+    void linesAreDrawnWhereTheValuesSay();
+    void zoomDragAndItsReset();
 };
 
 void WindowTest::controlsSitWhereTheFormPutsThem_data()
@@ -204,6 +231,50 @@ void WindowTest::equatorWithoutTiltFillsOnlyTheAltitudeChart()
     window.Plot(QStringLiteral("10"), June);
     QCOMPARE(window.Counts(), QList<int>({121, 121, 0, 0}));
     QCOMPARE(window.Shown, QStringList({Text(solar::messages::AzimuthProblem)}));
+}
+
+void WindowTest::linesAreDrawnWhereTheValuesSay()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    TChart* altitude = window.Chart("Chart1");
+    TChart* azimuth = window.Chart("Chart2");
+    const QImage altitudeImage = altitude->grab().toImage();
+    const QImage azimuthImage = azimuth->grab().toImage();
+    const TLineSeries& sun = *window.Form->Series1;
+    for (int i : {10, 30, 60, 90}) {
+        QVERIFY2(ColourNear(altitudeImage, PixelOf(altitude, sun.X(i), sun.Y(i)), Qt::red),
+                 qPrintable(QString::number(i)));
+    }
+    QVERIFY(ColourNear(altitudeImage, PixelOf(altitude, 3, 0), Qt::blue));
+    const QColor green(0, 0x80, 0);
+    QVERIFY(ColourNear(azimuthImage,
+                       PixelOf(azimuth, window.Form->Series3->X(30), window.Form->Series3->Y(30)), green));
+    QVERIFY(ColourNear(azimuthImage,
+                       PixelOf(azimuth, window.Form->Series4->X(30), window.Form->Series4->Y(30)), green));
+    QVERIFY(!ColourNear(altitudeImage, PixelOf(altitude, 12, 0), Qt::red)); // noon is high above the horizon
+}
+
+void WindowTest::zoomDragAndItsReset()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    TChart* chart = window.Chart("Chart1");
+    const chart::TAxisSpan fullBottom = chart->BottomAxisSpan();
+    QCOMPARE(fullBottom.Min, 0.0);
+    QCOMPARE(fullBottom.Max, 23.999999999999947);
+    QWidget* viewport = chart->viewport();
+    const auto drag = [viewport](QPoint from, QPoint to) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, (from + to) / 2);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    };
+    drag(PixelOf(chart, 6, 40), PixelOf(chart, 12, 0));
+    QVERIFY(chart->BottomAxisSpan().Min > 5 && chart->BottomAxisSpan().Max < 13);
+    QCOMPARE(window.Counts(), FullRun); // the release ran the plot command too
+    drag(QPoint(300, 150), QPoint(200, 50));
+    QCOMPARE(chart->BottomAxisSpan(), fullBottom);
 }
 
 int main(int argc, char** argv)
