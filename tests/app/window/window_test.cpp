@@ -60,6 +60,10 @@ private slots:
     void abortedCommandEndsInTheErrorReport();
     void equatorWithoutTiltFillsOnlyTheAltitudeChart();
     void linesAreDrawnWhereTheValuesSay();
+    void applicationTitleComesFromTheFileName_data();
+    void applicationTitleComesFromTheFileName();
+    void errorReportEndsInAPeriod_data();
+    void errorReportEndsInAPeriod();
     void zoomDragAndItsReset();
 };
 
@@ -275,6 +279,56 @@ void WindowTest::zoomDragAndItsReset()
     QCOMPARE(window.Counts(), FullRun); // the release ran the plot command too
     drag(QPoint(300, 150), QPoint(200, 50));
     QCOMPARE(chart->BottomAxisSpan(), fullBottom);
+}
+
+void WindowTest::applicationTitleComesFromTheFileName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/orvelis"
+                           << "orvelis";
+    QTest::newRow("capital kept, rest lowered") << "/opt/ORVELIS"
+                                                << "Orvelis";
+    QTest::newRow("cut at the first dot") << "/tmp/Orvelis.bin.old"
+                                          << "Orvelis";
+    QTest::newRow("dot in the folder only") << "/home/a.b/orvelis"
+                                            << "orvelis";
+    QTest::newRow("cyrillic") << "/tmp/СОЛНЦЕ"
+                              << "Солнце";
+}
+
+void WindowTest::applicationTitleComesFromTheFileName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(orvelis::ApplicationTitle(path), title);
+}
+
+void WindowTest::errorReportEndsInAPeriod_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("letter") << "Stream write error"
+                            << "Stream write error.";
+    QTest::newRow("quote") << "'x' is not a valid floating point value"
+                           << "'x' is not a valid floating point value.";
+    QTest::newRow("blank") << "Cannot create file "
+                           << "Cannot create file ";
+    QTest::newRow("exclamation") << "Done!"
+                                 << "Done!";
+    QTest::newRow("period") << "Done."
+                            << "Done.";
+    QTest::newRow("cyrillic") << "Ошибка"
+                              << "Ошибка.";
+}
+
+void WindowTest::errorReportEndsInAPeriod()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, report);
+    QCOMPARE(orvelis::ErrorReportText(message), report);
 }
 
 int main(int argc, char** argv)
