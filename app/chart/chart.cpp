@@ -2,6 +2,7 @@
 
 #include "app/chart/drag_gesture.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
@@ -21,6 +22,13 @@ QFont AxisFont()
     font.setPixelSize(11);
     font.setBold(true);
     return font;
+}
+
+// Asks the chart to bring itself up to date from the event loop, ahead of the repaint that follows.
+QEvent::Type UpToDateRequest()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 chart::TAxisSpan Shifted(const chart::TAxisSpan& span, double by)
@@ -160,6 +168,14 @@ QStringList TChart::LeftAxisLabels() const
     return m_leftAxis.Labels();
 }
 
+bool TChart::event(QEvent* event)
+{
+    if (event->type() != UpToDateRequest())
+        return QChartView::event(event);
+    BringUpToDate();
+    return true;
+}
+
 void TChart::paintEvent(QPaintEvent* event)
 {
     BringUpToDate();
@@ -257,9 +273,11 @@ void TChart::SetMargins(const QMargins& margins)
 void TChart::ScheduleUpdate()
 {
     if (m_outOfDate)
-        return; // a repaint is due already
+        return; // a request is on its way already
     m_outOfDate = true;
-    viewport()->update();
+    // Brought up to date from the event loop, the chart changes before it is drawn and is drawn once; a
+    // paint or an accessor that comes first brings it up to date itself.
+    QCoreApplication::postEvent(this, new QEvent(UpToDateRequest()));
 }
 
 void TChart::BringUpToDate() const
@@ -279,17 +297,17 @@ void TChart::BringUpToDate() const
     }
     // The labels change the room the axes take, and that room changes which labels fit: a second round
     // settles it.
-    RelabelAxes();
+    UpdateAxes();
     LayOut();
-    if (RelabelAxes())
+    if (UpdateAxes())
         LayOut();
 }
 
-bool TChart::RelabelAxes() const
+bool TChart::UpdateAxes() const
 {
     const QRectF plot = chart()->plotArea();
-    const bool bottomChanged = m_bottomAxis.Relabel(plot.width());
-    const bool leftChanged = m_leftAxis.Relabel(plot.height());
+    const bool bottomChanged = m_bottomAxis.Update(plot.width());
+    const bool leftChanged = m_leftAxis.Update(plot.height());
     return bottomChanged || leftChanged;
 }
 

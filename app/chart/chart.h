@@ -90,6 +90,7 @@ signals:
     void released();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -105,7 +106,7 @@ private:
     void SetMargins(const QMargins& margins);
     void ScheduleUpdate();
     void BringUpToDate() const;
-    bool RelabelAxes() const;
+    bool UpdateAxes() const;
     void LayOut() const;
     chart::TAxisSpan DataSpan(TSeriesSpan span) const;
     QPointF ValueAt(QPoint pixel) const;

@@ -40,14 +40,6 @@ TChartAxis::TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font
     m_axis->setLinePen(QPen(Qt::black, 1));
     m_axis->setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
     m_axis->setShadesVisible(false);
-    SetSpan({});
-}
-
-void TChartAxis::SetSpan(TAxisSpan span)
-{
-    m_span = span;
-    const TAxisSpan drawn = DrawnSpan();
-    m_axis->setRange(drawn.Min, drawn.Max);
 }
 
 TAxisSpan TChartAxis::DrawnSpan() const
@@ -55,7 +47,7 @@ TAxisSpan TChartAxis::DrawnSpan() const
     return m_span.Min < m_span.Max ? m_span : TAxisSpan{m_span.Min, m_span.Min + 1};
 }
 
-bool TChartAxis::Relabel(double axisPixels)
+bool TChartAxis::Update(double axisPixels)
 {
     std::vector<double> ticks{m_span.Min};
     QStringList labels = Formatted(ticks);
@@ -72,10 +64,14 @@ bool TChartAxis::Relabel(double axisPixels)
                 break;
         }
     }
-    if (ticks == m_ticks && labels == m_labels)
-        return false;
-    Apply(ticks, labels);
-    return true;
+    // The categories first: a new range makes Qt lay out the labels it has at once.
+    const TAxisSpan drawn = DrawnSpan();
+    const bool relabelled = ticks != m_ticks || labels != m_labels;
+    if (relabelled || drawn.Min != m_start)
+        Apply(ticks, labels, drawn.Min);
+    if (m_axis->min() != drawn.Min || m_axis->max() != drawn.Max)
+        m_axis->setRange(drawn.Min, drawn.Max);
+    return relabelled;
 }
 
 double TChartAxis::NeededSpacing(const QStringList& labels) const
@@ -90,13 +86,14 @@ double TChartAxis::NeededSpacing(const QStringList& labels) const
     return widest + metrics.height();
 }
 
-void TChartAxis::Apply(const std::vector<double>& ticks, const QStringList& labels)
+void TChartAxis::Apply(const std::vector<double>& ticks, const QStringList& labels, double start)
 {
     m_ticks = ticks;
     m_labels = labels;
+    m_start = start;
     for (const QString& old : m_axis->categoriesLabels())
         m_axis->remove(old);
-    m_axis->setStartValue(DrawnSpan().Min);
+    m_axis->setStartValue(start);
     for (std::size_t i = 0; i < ticks.size(); ++i)
         m_axis->append(labels[static_cast<qsizetype>(i)], ticks[i]);
 }

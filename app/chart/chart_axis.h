@@ -29,28 +29,30 @@ public:
 
     QCategoryAxis& Axis() const { return *m_axis; }
 
-    // The span reported to callers. Qt draws nothing over an empty range, so a span of one value v is drawn
-    // from v to v + 1 with the single label v.
-    void SetSpan(TAxisSpan span);
+    // The span reported to callers, drawn from the next Update() on. Qt draws nothing over an empty range, so
+    // a span of one value v is drawn from v to v + 1 with the single label v.
+    void SetSpan(TAxisSpan span) { m_span = span; }
     TAxisSpan Span() const { return m_span; }
 
     // The range as drawn, which differs from Span() only for a span of one value.
     TAxisSpan DrawnSpan() const;
 
-    // Labels round values for an axis `axisPixels` long, each far enough from the next to stay readable in
-    // the axis font, in the number format of the current default locale. Returns whether the labels changed.
-    bool Relabel(double axisPixels);
+    // Hands the span to the Qt axis with labels at round values for an axis `axisPixels` long, each far
+    // enough from the next to stay readable in the axis font, in the number format of the current default
+    // locale. Returns whether the labels changed.
+    bool Update(double axisPixels);
 
     QStringList Labels() const { return m_labels; }
 
 private:
     double NeededSpacing(const QStringList& labels) const;
-    void Apply(const std::vector<double>& ticks, const QStringList& labels);
+    void Apply(const std::vector<double>& ticks, const QStringList& labels, double start);
 
     QCategoryAxis* m_axis; // owned by the chart
     TAxisSpan m_span;
     std::vector<double> m_ticks;
     QStringList m_labels;
+    double m_start = 0; // where the first category begins
 };
 
 } // namespace chart
