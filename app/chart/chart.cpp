@@ -3,7 +3,6 @@
 #include "app/chart/drag_gesture.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
 #include <QLinearGradient>
@@ -313,12 +312,11 @@ bool TChart::UpdateAxes() const
 
 void TChart::LayOut() const
 {
-    // The last bottom label is centred on the plot's right edge: half of it needs room beyond.
-    const QStringList labels = m_bottomAxis.Labels();
-    const QFontMetricsF metrics(m_bottomAxis.Axis().labelsFont());
-    const double lastWidth = labels.isEmpty() ? 0 : metrics.horizontalAdvance(labels.last());
-    const auto overhang = static_cast<int>(std::ceil(lastWidth / 2));
-    chart()->setMargins(m_margins + QMargins(0, 0, overhang, 0));
+    // A label on the plot's right or top edge reaches beyond it; Qt leaves no room for that.
+    const QRectF plot = chart()->plotArea();
+    const auto right = static_cast<int>(std::ceil(m_bottomAxis.HighEndOverhang(plot.width())));
+    const auto top = static_cast<int>(std::ceil(m_leftAxis.HighEndOverhang(plot.height())));
+    chart()->setMargins(m_margins + QMargins(0, top, right, 0));
     chart()->layout()->activate();
 }
 

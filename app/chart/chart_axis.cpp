@@ -74,6 +74,19 @@ bool TChartAxis::Update(double axisPixels)
     return relabelled;
 }
 
+double TChartAxis::HighEndOverhang(double axisPixels) const
+{
+    if (m_ticks.empty())
+        return 0;
+    // A label is centred on its tick, along the axis.
+    const QFontMetricsF metrics(m_axis->labelsFont());
+    const bool vertical = m_axis->orientation() == Qt::Vertical;
+    const double halfLabel = (vertical ? metrics.height() : metrics.horizontalAdvance(m_labels.last())) / 2;
+    const TAxisSpan drawn = DrawnSpan();
+    const double gap = (drawn.Max - m_ticks.back()) / (drawn.Max - drawn.Min) * axisPixels;
+    return std::max(0.0, halfLabel - gap);
+}
+
 double TChartAxis::NeededSpacing(const QStringList& labels) const
 {
     const QFontMetricsF metrics(m_axis->labelsFont());

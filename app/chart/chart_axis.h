@@ -44,6 +44,10 @@ public:
 
     QStringList Labels() const { return m_labels; }
 
+    // How far, in pixels, the label of the highest tick reaches beyond the high end of an axis `axisPixels`
+    // long: the room it needs outside the plot to show whole.
+    double HighEndOverhang(double axisPixels) const;
+
 private:
     double NeededSpacing(const QStringList& labels) const;
     void Apply(const std::vector<double>& ticks, const QStringList& labels, double start);

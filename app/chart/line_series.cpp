@@ -54,8 +54,12 @@ void TLineSeries::Synchronise()
     for (const TPoint& point : m_points)
         points.append({point.X, point.Y});
     m_line.replace(points);
-    if (!m_points.empty())
-        m_line.setPen(QPen(m_points.back().Color, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (m_points.empty())
+        return;
+    // The chart has styled the Qt series by its theme when it took it; this pen replaces that.
+    const QPen pen(m_points.back().Color, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (m_line.pen() != pen)
+        m_line.setPen(pen);
 }
 
 void TLineSeries::Changed()

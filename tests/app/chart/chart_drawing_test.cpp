@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <cstdlib>
+
 // What the charts draw, read back from their pixels.
 class ChartDrawingTest : public QObject
 {
@@ -12,6 +14,7 @@ private slots:
     void GradientRunsFromItsStartColourAtTheTopToWhite();
     void LinesTakeTheColourAndWidthOfTheirSeries();
     void LastBottomLabelShowsWhole();
+    void TopLeftLabelShowsWhole();
     void VisibleEmptyTitleTakesOneLine();
 };
 
@@ -33,6 +36,18 @@ int DarkPixelsIn(const QImage& image, const QRect& area)
         for (int x = area.left(); x <= area.right(); ++x)
             count += IsDark(image.pixelColor(x, y)) ? 1 : 0;
     return count;
+}
+
+// The smallest rectangle holding every dark pixel of the area.
+QRect InkIn(const QImage& image, const QRect& area)
+{
+    QRect ink;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (IsDark(image.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 // The length of the unbroken run of `color` through `at`, going up and down.
@@ -111,25 +126,34 @@ void ChartDrawingTest::LastBottomLabelShowsWhole()
 {
     TChart chart;
     chart.resize(529, 209);
-    chart.setMarginRight(2);
-    AddPoints(*chart.AddSeries(2), {{0, 0}, {24, 50}});
+    AddPoints(*chart.AddSeries(2), {{0, 0}, {24, 45}});
 
     const QImage image = chart.grab().toImage();
     QCOMPARE(chart.BottomAxisLabels().last(), "24");
     const QPoint tick = PixelOf(chart, {24, 0});
-    // The ink of the label "24", centred under its tick: about as wide on the right as on the left (the
-    // tick's pixel may round either way), and not reaching the chart's edge.
-    int left = tick.x();
-    int right = tick.x();
-    for (int y = tick.y() + 6; y < tick.y() + 20; ++y)
-        for (int x = tick.x() - 15; x < image.width(); ++x)
-            if (IsDark(image.pixelColor(x, y))) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    QVERIFY(tick.x() - left >= 4);
-    QVERIFY(std::abs((right - tick.x()) - (tick.x() - left)) <= 3);
-    QVERIFY(right < image.width() - 1);
+    // The label "24", centred under its tick: about as wide on the right as on the left (the tick's pixel may
+    // round either way), and clear of the chart's edge.
+    const QRect ink = InkIn(image, QRect(tick.x() - 15, tick.y() + 6, 40, 14));
+    QVERIFY(tick.x() - ink.left() >= 4);
+    QVERIFY(std::abs((ink.right() - tick.x()) - (tick.x() - ink.left())) <= 3);
+    QVERIFY(ink.right() < image.width() - 1);
+}
+
+void ChartDrawingTest::TopLeftLabelShowsWhole()
+{
+    TChart chart;
+    chart.resize(529, 209);
+    chart.setTitleVisible(false);
+    AddPoints(*chart.AddSeries(2), {{0, 0}, {24, 50}});
+
+    const QImage image = chart.grab().toImage();
+    QCOMPARE(chart.LeftAxisLabels().last(), "50");
+    const QPoint tick = PixelOf(chart, {0, 50});
+    // The label "50", centred beside its tick and clear of the chart's top edge.
+    const QRect ink = InkIn(image, QRect(tick.x() - 25, 0, 20, tick.y() + 10));
+    QVERIFY(tick.y() - ink.top() >= 3);
+    QVERIFY(std::abs((ink.bottom() - tick.y()) - (tick.y() - ink.top())) <= 3);
+    QVERIFY(ink.top() > 0);
 }
 
 void ChartDrawingTest::VisibleEmptyTitleTakesOneLine()

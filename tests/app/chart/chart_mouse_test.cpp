@@ -2,7 +2,9 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 using Span = chart::TAxisSpan;
 
