@@ -49,21 +49,8 @@ TAxisSpan TChartAxis::DrawnSpan() const
 
 bool TChartAxis::Update(double axisPixels)
 {
-    std::vector<double> ticks{m_span.Min};
-    QStringList labels = Formatted(ticks);
-    if (m_span.Min < m_span.Max) {
-        const double span = m_span.Max - m_span.Min;
-        const double pixelsPerUnit = std::max(axisPixels, 1.0) / span;
-        const QFontMetricsF metrics(m_axis->labelsFont());
-        auto step =
-            TTickStep::AtLeast(std::max({span / MostSteps, metrics.height() / pixelsPerUnit, FinestStep}));
-        for (;; step = step.Next()) {
-            ticks = step.TicksWithin(m_span.Min, m_span.Max);
-            labels = Formatted(ticks);
-            if (step.Value() * pixelsPerUnit >= NeededSpacing(labels))
-                break;
-        }
-    }
+    const std::vector<double> ticks = RoundTicks(axisPixels);
+    const QStringList labels = Formatted(ticks);
     // The categories first: a new range makes Qt lay out the labels it has at once.
     const TAxisSpan drawn = DrawnSpan();
     const bool relabelled = ticks != m_ticks || labels != m_labels;
@@ -72,6 +59,23 @@ bool TChartAxis::Update(double axisPixels)
     if (m_axis->min() != drawn.Min || m_axis->max() != drawn.Max)
         m_axis->setRange(drawn.Min, drawn.Max);
     return relabelled;
+}
+
+std::vector<double> TChartAxis::RoundTicks(double axisPixels) const
+{
+    if (!(m_span.Min < m_span.Max))
+        return {m_span.Min}; // one value, drawn over a span of one
+    const double span = m_span.Max - m_span.Min;
+    const double pixelsPerUnit = std::max(axisPixels, 1.0) / span;
+    const QFontMetricsF metrics(m_axis->labelsFont());
+    // The finest step worth trying, then coarser ones until the labels stand apart.
+    auto step =
+        TTickStep::AtLeast(std::max({span / MostSteps, metrics.height() / pixelsPerUnit, FinestStep}));
+    for (;; step = step.Next()) {
+        std::vector<double> ticks = step.TicksWithin(m_span.Min, m_span.Max);
+        if (step.Value() * pixelsPerUnit >= NeededSpacing(Formatted(ticks)))
+            return ticks;
+    }
 }
 
 double TChartAxis::HighEndOverhang(double axisPixels) const

@@ -49,6 +49,7 @@ public:
     double HighEndOverhang(double axisPixels) const;
 
 private:
+    std::vector<double> RoundTicks(double axisPixels) const;
     double NeededSpacing(const QStringList& labels) const;
     void Apply(const std::vector<double>& ticks, const QStringList& labels, double start);
 
