@@ -1,0 +1,147 @@
+// Times two of Orvelis's commands in the real window, shown on screen: the plot command from the button's
+// click to both charts repainted, and the export of the altitude chart to a bitmap file. Prints one
+// "plot-ms T" or "export-ms T" line per run; exits non-zero when a run fails.
+#include "bench/window/paint_watch.h"
+
+#include "app/chart/chart.h"
+#include "app/export/widget_export.h"
+#include "app/form1.h"
+#include "app/message_operations.h"
+#include "app/start_up.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int PlotRuns = 201;
+constexpr int ExportRuns = 101;
+constexpr auto PaintTimeout = std::chrono::seconds(5);
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+template <class Widget> Widget& Find(TForm1& form, const char* name)
+{
+    auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+        throw std::runtime_error(std::string("the window has no ") + name);
+    }
+    return *widget;
+}
+
+// A valid date shows no message and no command may fail: any message is collected, to fail the run.
+// `messages` must outlive the program's window.
+void CollectMessages(QStringList& messages)
+{
+    auto& operations = orvelis::MessageOperations();
+    operations.Show = [&messages](const QString& text) { messages << text; };
+    operations.ReportError = operations.Show;
+}
+
+// Clicks the plot button and runs the event loop, as it runs after a real click, until both charts have
+// been repainted on screen; returns the milliseconds that took.
+double TimePlot(QPushButton& button, bench::TPaintWatch& charts)
+{
+    charts.Reset();
+    const Clock::time_point start = Clock::now();
+    button.click();
+    while (!charts.AllPainted()) {
+        if (Clock::now() - start > PaintTimeout) {
+            throw std::runtime_error("the charts were not repainted after a plot");
+        }
+        QCoreApplication::processEvents();
+    }
+    return MillisecondsSince(start);
+}
+
+double TimeExport(TChart& chart, const QString& fileName)
+{
+    const Clock::time_point start = Clock::now();
+    orvelis::ExportWidgetBitmap(chart, fileName);
+    return MillisecondsSince(start);
+}
+
+// The file must hold the whole chart: both headers and four bytes a pixel.
+void CheckBitmap(const QString& fileName, const QWidget& chart)
+{
+    const qint64 expected = 14 + 40 + 4LL * chart.width() * chart.height();
+    if (QFileInfo(fileName).size() != expected) {
+        throw std::runtime_error("the exported bitmap has not the chart's size");
+    }
+}
+
+void CheckNoMessage(const QStringList& messages)
+{
+    if (!messages.isEmpty()) {
+        throw std::runtime_error("a command showed a message: " + messages.first().toStdString());
+    }
+}
+
+void MeasureCommands(TForm1& form, const QStringList& messages)
+{
+    auto& altitude = Find<TChart>(form, "Chart1");
+    auto& azimuth = Find<TChart>(form, "Chart2");
+    auto& plotButton = Find<QPushButton>(form, "Button1");
+    Find<QComboBox>(form, "ComboBox2").setEditText(QStringLiteral("22"));
+    Find<QComboBox>(form, "ComboBox1").setCurrentIndex(5);
+
+    bench::TPaintWatch charts({altitude.viewport(), azimuth.viewport()}, nullptr);
+    for (int run = 0; run < PlotRuns; ++run) {
+        std::printf("plot-ms %.3f\n", TimePlot(plotButton, charts));
+        // The loop goes idle between two clicks, as it does between a user's.
+        QCoreApplication::processEvents();
+    }
+    CheckNoMessage(messages);
+
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        throw std::runtime_error("no temporary folder for the exports");
+    }
+    const QString fileName = folder.filePath(QStringLiteral("altitude.bmp"));
+    for (int run = 0; run < ExportRuns; ++run) {
+        std::printf("export-ms %.3f\n", TimeExport(altitude, fileName));
+    }
+    CheckNoMessage(messages);
+    CheckBitmap(fileName, altitude);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList messages;
+    CollectMessages(messages);
+    int status = 0;
+    orvelis::RunOrvelis(argc, argv, [&status, &messages](TForm1& form) {
+        // The commands run once the window is on screen, after its first paint.
+        auto* shown = new bench::TPaintWatch({&form}, &form);
+        QObject::connect(
+            shown, &bench::TPaintWatch::allPainted, &form,
+            [&status, &messages, &form] {
+                try {
+                    MeasureCommands(form, messages);
+                } catch (const std::exception& error) {
+                    std::fprintf(stderr, "orvelis_commands: %s\n", error.what());
+                    status = 1;
+                }
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
+    });
+    std::fflush(stdout);
+    return status;
+}
