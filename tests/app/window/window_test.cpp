@@ -19,9 +19,10 @@ constexpr int January = 0, March = 2, June = 5;
 // Where a value is drawn on a chart, from its axes' spans and its plot area.
 QPoint PixelOf(TChart* chart, double x, double y)
 {
-    const QRectF area = chart->chart()->plotArea();
+    // The spans first: reading them brings the chart, and so its plot area, up to date.
     const chart::TAxisSpan bottom = chart->BottomAxisSpan();
     const chart::TAxisSpan left = chart->LeftAxisSpan();
+    const QRectF area = chart->chart()->plotArea();
     const double px = area.left() + (x - bottom.Min) / (bottom.Max - bottom.Min) * area.width();
     const double py = area.bottom() - (y - left.Min) / (left.Max - left.Min) * area.height();
     return chart->mapFromScene(QPointF(px, py));
