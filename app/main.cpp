@@ -21,7 +21,7 @@ int main(int argc, char** argv)
 {
     if (!DisplayAvailable()) {
         std::fputs("orvelis: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                   "Start it from a desktop session, or without a screen with: xvfb-run tools/run\n",
+                   "Start it from a desktop session, or without a screen with: xvfb-run -a tools/run\n",
                    stderr);
         return 1;
     }
