@@ -14,10 +14,6 @@ constexpr qsizetype kBytesPerPixel = 4;
 constexpr quint16 kBitsPerPixel = 32;
 constexpr quint32 kNoCompression = 0;
 constexpr qint32 kPixelsPerMetreAt96Dpi = 3780;
-// The byte after blue, green and red is unused by uncompressed 32-bit bitmaps; 255 keeps the image opaque in
-// readers that take it for alpha all the same.
-constexpr quint32 kOpaque = 0xFF000000u;
-
 // Stores value little-endian at out and returns the position after it.
 template <typename T> char* Put(char* out, T value)
 {
@@ -50,15 +46,15 @@ char* PutInfoHeader(char* out, const QImage& image, qsizetype imageSize)
     return Put<quint32>(out, 0);
 }
 
-// A 32-bit row is always a whole number of 4-byte words, so it needs no padding.
+// A 32-bit row is always a whole number of 4-byte words, so it needs no padding. An RGB32 pixel, 0xFFRRGGBB,
+// stored little-endian is already the bitmap's blue, green, red and a fourth byte of 255, which keeps the
+// image opaque in readers that take that unused byte for alpha.
 char* PutRowsBottomUp(char* out, const QImage& rgb32)
 {
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "rows are copied as they lie in memory");
+    const auto rowBytes = static_cast<std::size_t>(kBytesPerPixel * rgb32.width());
     for (int y = rgb32.height() - 1; y >= 0; --y) {
-        const auto* row = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
-        // 0xAARRGGBB stored little-endian is the bitmap's order: blue, green, red, then the fourth byte.
-        for (int x = 0; x < rgb32.width(); ++x) {
-            out = Put<quint32>(out, row[x] | kOpaque);
-        }
+        out = std::copy_n(reinterpret_cast<const char*>(rgb32.constScanLine(y)), rowBytes, out);
     }
     return out;
 }
