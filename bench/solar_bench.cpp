@@ -36,15 +36,18 @@ void BM_SamplePathWholeDay(benchmark::State& bench)
 }
 BENCHMARK(BM_SamplePathWholeDay);
 
-// The floor: the long double sines, cosines, arctangents and square roots one day needs, alone:
-// a sine, a cosine, two arctangents and four square roots a sample.
+// The floor: the long double transcendental work one day needs, alone: a sample takes a sine and cosine
+// together, two arctangents and four square roots.
 void BM_DaysTranscendentalsAlone(benchmark::State& bench)
 {
     long double acc = 0;
     for (auto _ : bench) {
         for (int i = 0; i < solar::SamplesPerDay; ++i) {
-            const long double h = i * 0.05L + acc * 1e-30L;
-            acc += std::sin(h) + std::cos(h) + std::atan2(h, std::sqrt(1 - h * h * 1e-3L)) +
+            const long double h = i * 0.07L + acc * 1e-30L;
+            long double sine = 0;
+            long double cosine = 0;
+            sincosl(h, &sine, &cosine);
+            acc += sine + cosine + std::atan2(h, std::sqrt(1 - h * h * 1e-3L)) +
                    std::atan2(std::sqrt(1 + h), h) + std::sqrt(h + 2) + std::sqrt(h + 3);
         }
         benchmark::DoNotOptimize(acc);
