@@ -8,6 +8,23 @@
 #include <exception>
 
 namespace orvelis {
+namespace {
+
+void ReportEscapedError(const std::exception& error)
+{
+    MessageOperations().ReportError(ErrorReportText(QString::fromUtf8(error.what())));
+}
+
+} // namespace
+
+void RunCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& error) {
+        ReportEscapedError(error);
+    }
+}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -20,7 +37,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        MessageOperations().ReportError(ErrorReportText(QString::fromUtf8(error.what())));
+        ReportEscapedError(error);
     }
     return true;
 }

@@ -2,10 +2,17 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace orvelis {
 
-// The application object. Whatever error leaves a command is caught here, in the one place every event passes
-// through, and shown by the default error report; the program then runs on.
+// Runs a command of the window. An error that leaves it is shown by the default error report, and the program
+// runs on. The error is caught right here, before it could cross the toolkit's own frames, which do not clean
+// up after an exception.
+void RunCommand(const std::function<void()>& command);
+
+// The application object. An error that leaves any other event handler is caught here, where every event
+// passes through, and shown by the same report.
 class TApplication : public QApplication
 {
 public:

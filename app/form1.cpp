@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/application.h"
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
 #include "app/decimal_separator.h"
@@ -50,11 +51,15 @@ TForm1::TForm1(QWidget* parent)
     move(210, 105);
     CreateSeries();
     ShowDecimalDefaults();
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Chart1, &TChart::released, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    const auto command = [this](void (TForm1::*handler)()) {
+        return [this, handler] { orvelis::RunCommand([this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui->Button1, &QPushButton::clicked, this, command(&TForm1::Button1Click));
+    connect(ui->Chart1, &TChart::released, this, command(&TForm1::Button1Click));
+    connect(ui->Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
+    connect(ui->Button3, &QPushButton::clicked, this, command(&TForm1::Button3Click));
+    connect(ui->Button4, &QPushButton::clicked, this, command(&TForm1::Button4Click));
+    TrackMonthChoice();
 }
 
 TForm1::~TForm1() = default;
@@ -77,6 +82,21 @@ void TForm1::ShowDecimalDefaults()
     }
 }
 
+// The month counts as chosen only when picked from the list: typing into the field leaves none chosen, as the
+// list's own selection would, so that a typed text never plots a month picked earlier.
+void TForm1::TrackMonthChoice()
+{
+    connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { MonthTyped = true; });
+    for (const auto signal : {&QComboBox::activated, &QComboBox::currentIndexChanged}) {
+        connect(ui->ComboBox1, signal, this, [this] { MonthTyped = false; });
+    }
+}
+
+int TForm1::MonthPosition() const
+{
+    return MonthTyped ? -1 : ui->ComboBox1->currentIndex();
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange) {
@@ -90,7 +110,7 @@ void TForm1::Button1Click()
     const QByteArray tilt = ui->Edit1->text().toUtf8();
     const QByteArray latitude = ui->Edit2->text().toUtf8();
     const QByteArray day = ui->ComboBox2->currentText().toUtf8();
-    const solar::TInputs inputs{ToView(tilt), ToView(latitude), ToView(day), ui->ComboBox1->currentIndex(),
+    const solar::TInputs inputs{ToView(tilt), ToView(latitude), ToView(day), MonthPosition(),
                                 DecimalSeparator};
     const auto showText = [](const std::string& text) { orvelis::show(ToQString(text)); };
     if (solar::CheckInputs(inputs, SolarState, showText) == solar::TCheckOutcome::Rejected) {

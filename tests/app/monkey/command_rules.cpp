@@ -260,10 +260,6 @@ QString ChartRule(const TEvent& event, const TWindowState& before, const TWindow
     const std::array<chart::TAxisSpan, 2> earlier{before.Spans[altitude ? 0 : 2],
                                                   before.Spans[altitude ? 1 : 3]};
     const bool unchanged = shown == earlier;
-    // The plot that a release over the altitude chart runs comes first; its error report ends the release.
-    if (event.Kind == TEvent::TKind::Plot && !window.Errors.isEmpty()) {
-        return unchanged ? QString() : QStringLiteral("the chart went on with a release whose plot failed");
-    }
     if (event.Gesture == TGesture::FullView && shown != DataSpans(window, event.Chart)) {
         return QStringLiteral("the full view spans %1 and %2").arg(Spanned(shown[0]), Spanned(shown[1]));
     }
@@ -294,6 +290,9 @@ QString BrokenRule(const TEvent& event, const TWindowState& before, const TWindo
     const QList<int> counts = window.Counts();
     if (counts != Empty && counts != FullRun && !IsFaultedRun(counts)) {
         return QStringLiteral("the series hold %1").arg(Counted(counts));
+    }
+    if (window.Combo("ComboBox1")->count() != 12 || window.Combo("ComboBox2")->count() != 31) {
+        return QStringLiteral("a list no longer holds exactly its entries");
     }
     const QString broken = CommandRule(event, before, window);
     return broken.isEmpty() ? ChartRule(event, before, window) : broken;

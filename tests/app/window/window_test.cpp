@@ -61,6 +61,7 @@ private slots:
     void abortedCommandEndsInTheErrorReport();
     void equatorWithoutTiltFillsOnlyTheAltitudeChart();
     void linesAreDrawnWhereTheValuesSay();
+    void typedMonthIsNoChoice();
     void applicationTitleComesFromTheFileName_data();
     void applicationTitleComesFromTheFileName();
     void errorReportEndsInAPeriod_data();
@@ -280,6 +281,27 @@ void WindowTest::zoomDragAndItsReset()
     QCOMPARE(window.Counts(), FullRun); // the release ran the plot command too
     drag(QPoint(300, 150), QPoint(200, 50));
     QCOMPARE(chart->BottomAxisSpan(), fullBottom);
+}
+
+void WindowTest::typedMonthIsNoChoice()
+{
+    TWindowFixture window;
+    window.TypeDay(QStringLiteral("22"));
+    window.ChooseMonth(June);
+    QComboBox* months = window.Combo("ComboBox1");
+    window.Type(months->lineEdit(), QStringLiteral("zzz"));
+    QTest::keyClick(months->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(window.Combo("ComboBox2")->lineEdit(), Qt::Key_Return);
+    QCOMPARE(months->count(), 12);
+    QCOMPARE(window.Combo("ComboBox2")->count(), 31);
+    window.Press("Button1");
+    QCOMPARE(window.Shown, QStringList({Text(solar::messages::MonthNotChosen)}));
+    QCOMPARE(window.Counts(), Empty);
+    window.Shown.clear();
+    window.ChooseMonth(March);
+    window.Press("Button1");
+    QCOMPARE(window.Shown, QStringList());
+    QCOMPARE(window.Counts(), FullRun);
 }
 
 void WindowTest::applicationTitleComesFromTheFileName_data()
