@@ -22,8 +22,11 @@ void ReadAndCloseCreditBox()
         return;
     }
     const bool okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
-    std::printf("caption=%s\nicon=%d\nok-default=%d\ntext=%s\n", qPrintable(box->windowTitle()),
-                static_cast<int>(box->icon()), okIsDefault ? 1 : 0, box->text().toUtf8().constData());
+    // The toolkit's own texts, as its dialogs would show them.
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    std::printf("caption=%s\nicon=%d\nok-default=%d\ncancel=%s\ntext=%s\n", qPrintable(box->windowTitle()),
+                static_cast<int>(box->icon()), okIsDefault ? 1 : 0, cancel.toUtf8().constData(),
+                box->text().toUtf8().constData());
     std::fflush(stdout);
     box->button(QMessageBox::Ok)->click();
 }

@@ -63,6 +63,7 @@ void ExitTest::programEndsWithCodeZero()
         QVERIFY2(output.contains(QStringLiteral("caption=exit_driver\n")), qPrintable(output));
         QVERIFY(output.contains(QStringLiteral("icon=0\n")));
         QVERIFY(output.contains(QStringLiteral("ok-default=1\n")));
+        QVERIFY2(output.contains(QStringLiteral("cancel=Отмена\n")), qPrintable(output));
     }
 }
 
