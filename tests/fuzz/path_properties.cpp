@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,21 +73,122 @@ std::string RunFault(const std::vector<solar::TPathSample>& samples)
     return {};
 }
 
+// One point handed to a sink, or the start of the run.
+struct TPoint
+{
+    enum TKind
+    {
+        Begin,
+        Altitude,
+        Horizon,
+        Azimuth
+    } Kind;
+    double T = 0;
+    double Value = 0;
+    solar::TBranch Branch = solar::TBranch::BeforeNoon;
+
+    bool operator==(const TPoint&) const = default;
+};
+
+std::size_t SampleIndex(double t)
+{
+    return static_cast<std::size_t>(std::lround(t / 0.2));
+}
+
+// Records the points in the order they arrive, and throws from the horizon point of one sample as a failing
+// chart line would.
+class TFaultySink final : public solar::TPathSink
+{
+public:
+    explicit TFaultySink(std::size_t faultySample) : FaultySample(faultySample) {}
+
+    std::vector<TPoint> Points;
+    const std::size_t FaultySample;
+
+    void BeginRun() override { Points.push_back({TPoint::Begin}); }
+    void Altitude(double t, double altitude) override { Points.push_back({TPoint::Altitude, t, altitude}); }
+    void Horizon(double t) override
+    {
+        Points.push_back({TPoint::Horizon, t});
+        if (SampleIndex(t) == FaultySample) {
+            throw std::runtime_error("the chart line refuses the point");
+        }
+    }
+    void Azimuth(double t, double azimuth, solar::TBranch branch) override
+    {
+        Points.push_back({TPoint::Azimuth, t, azimuth, branch});
+    }
+};
+
+// The points a faulty sink must receive for these collected samples: the faulty sample's points stop where
+// the sink threw, and the other samples are left as they were.
+std::vector<TPoint> ExpectedPoints(const std::vector<solar::TPathSample>& samples, std::size_t faultySample)
+{
+    std::vector<TPoint> points{{TPoint::Begin}};
+    for (const solar::TPathSample& sample : samples) {
+        if (!sample.Altitude) {
+            continue;
+        }
+        points.push_back({TPoint::Altitude, sample.T, *sample.Altitude});
+        points.push_back({TPoint::Horizon, sample.T});
+        if (sample.Azimuth && SampleIndex(sample.T) != faultySample) {
+            points.push_back({TPoint::Azimuth, sample.T, *sample.Azimuth, sample.Branch});
+        }
+    }
+    return points;
+}
+
+// What is wrong with the faulty sink's run of the same state, or nothing. The day number picks the faulty
+// sample, so that the fault falls on every sample in turn over the year.
+std::string SinkFault(const solar::TSolarState& before, const std::vector<solar::TPathSample>& samples,
+                      bool anyFailed)
+{
+    solar::TSolarState state = before;
+    const auto faultySample = static_cast<std::size_t>(before.D) % solar::SamplesPerDay;
+    TFaultySink sink(faultySample);
+    solar::SamplePath(state, sink);
+    if (sink.Points != ExpectedPoints(samples, faultySample)) {
+        return "a sink that throws at sample " + std::to_string(faultySample + 1) +
+               " gets other points than the collected run";
+    }
+    const bool reached = samples[faultySample].Altitude.has_value();
+    if (state.AzimuthFault != (reached || anyFailed ? 1 : 0)) {
+        return "a sink that throws leaves AzimuthFault at " + std::to_string(state.AzimuthFault);
+    }
+    return {};
+}
+
+bool AnyFailed(const std::vector<solar::TPathSample>& samples)
+{
+    return std::any_of(samples.begin(), samples.end(),
+                       [](const solar::TPathSample& s) { return !s.Azimuth; });
+}
+
+// What is wrong with the state after the collecting run, or nothing.
+std::string StateFault(const solar::TSolarState& before, const solar::TSolarState& after, bool anyFailed)
+{
+    if (after.AzimuthFault != (anyFailed ? 1 : 0)) {
+        return "AzimuthFault is " + std::to_string(after.AzimuthFault);
+    }
+    if (after.D != static_cast<std::int32_t>(static_cast<std::uint32_t>(before.D) - 82u)) {
+        return "D became " + std::to_string(after.D);
+    }
+    return {};
+}
+
 } // namespace
 
 void CheckPath(solar::TSolarState& state)
 {
     const solar::TSolarState before = state;
     const std::vector<solar::TPathSample> samples = solar::SamplePath(state);
+    const bool anyFailed = AnyFailed(samples);
     std::string fault = RunFault(samples);
-    const bool anyFailed =
-        std::any_of(samples.begin(), samples.end(), [](const solar::TPathSample& s) { return !s.Azimuth; });
-    if (fault.empty() && state.AzimuthFault != (anyFailed ? 1 : 0)) {
-        fault = "AzimuthFault is " + std::to_string(state.AzimuthFault);
+    if (fault.empty()) {
+        fault = StateFault(before, state, anyFailed);
     }
-    const auto reduced = static_cast<std::int32_t>(static_cast<std::uint32_t>(before.D) - 82u);
-    if (fault.empty() && state.D != reduced) {
-        fault = "D became " + std::to_string(state.D);
+    if (fault.empty()) {
+        fault = SinkFault(before, samples, anyFailed);
     }
     if (!fault.empty()) {
         Violation("SamplePath for tilt " + Exact(before.Tilt) + " rad, latitude " + Exact(before.Latitude) +
