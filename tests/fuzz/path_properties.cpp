@@ -102,9 +102,6 @@ class TFaultySink final : public solar::TPathSink
 public:
     explicit TFaultySink(std::size_t faultySample) : FaultySample(faultySample) {}
 
-    std::vector<TPoint> Points;
-    const std::size_t FaultySample;
-
     void BeginRun() override { Points.push_back({TPoint::Begin}); }
     void Altitude(double t, double altitude) override { Points.push_back({TPoint::Altitude, t, altitude}); }
     void Horizon(double t) override
@@ -118,6 +115,11 @@ public:
     {
         Points.push_back({TPoint::Azimuth, t, azimuth, branch});
     }
+
+    std::vector<TPoint> Points;
+
+private:
+    const std::size_t FaultySample;
 };
 
 // The points a faulty sink must receive for these collected samples: the faulty sample's points stop where
