@@ -1,13 +1,10 @@
 #include "app/chart/chart.h"
 
-#include "app/chart/drag_gesture.h"
-
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
 #include <QLinearGradient>
 #include <QMouseEvent>
-#include <QRubberBand>
 
 #include <cmath>
 
@@ -23,6 +20,9 @@ QFont AxisFont()
     return font;
 }
 
+// Enough for the labels and the room they take to settle; they settle in two or three.
+constexpr int MostLayoutRounds = 5;
+
 // Asks the chart to bring itself up to date from the event loop, ahead of the repaint that follows.
 QEvent::Type UpToDateRequest()
 {
@@ -30,17 +30,12 @@ QEvent::Type UpToDateRequest()
     return type;
 }
 
-chart::TAxisSpan Shifted(const chart::TAxisSpan& span, double by)
-{
-    return {span.Min + by, span.Max + by};
-}
-
 } // namespace
 
 TChart::TChart(QWidget* parent)
     : QChartView(new QChart, parent), m_bottomAxis(*chart(), Qt::AlignBottom, AxisFont()),
       m_leftAxis(*chart(), Qt::AlignLeft, AxisFont()),
-      m_rubberBand(new QRubberBand(QRubberBand::Rectangle, viewport()))
+      m_navigation(*this, m_bottomAxis, m_leftAxis, [this] { ScheduleUpdate(); })
 {
     setFrameShape(QFrame::NoFrame);
     // Lines drawn without antialiasing keep their full colour and width, as on a bitmap.
@@ -143,25 +138,25 @@ TLineSeries* TChart::AddSeries(int penWidth)
     return m_series.back().get();
 }
 
-chart::TAxisSpan TChart::BottomAxisSpan() const
+chart::TAxisSpan TChart::BottomAxisSpan()
 {
     BringUpToDate();
     return m_bottomAxis.Span();
 }
 
-chart::TAxisSpan TChart::LeftAxisSpan() const
+chart::TAxisSpan TChart::LeftAxisSpan()
 {
     BringUpToDate();
     return m_leftAxis.Span();
 }
 
-QStringList TChart::BottomAxisLabels() const
+QStringList TChart::BottomAxisLabels()
 {
     BringUpToDate();
     return m_bottomAxis.Labels();
 }
 
-QStringList TChart::LeftAxisLabels() const
+QStringList TChart::LeftAxisLabels()
 {
     BringUpToDate();
     return m_leftAxis.Labels();
@@ -171,8 +166,26 @@ bool TChart::event(QEvent* event)
 {
     if (event->type() != UpToDateRequest())
         return QChartView::event(event);
+    m_requestPosted = false;
     BringUpToDate();
     return true;
+}
+
+bool TChart::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window is about to repaint what has been marked for it, perhaps before the posted request comes
+    // (a rubber band hidden at a drag's end marks its own area first): bring the chart up to date now, so
+    // that the places its changed items leave are marked too and that repaint draws no stale item.
+    if (watched == window() && event->type() == QEvent::UpdateRequest)
+        BringUpToDate();
+    return QChartView::eventFilter(watched, event);
+}
+
+void TChart::showEvent(QShowEvent* event)
+{
+    // Installing a filter again moves it to the front rather than adding it twice.
+    window()->installEventFilter(this);
+    QChartView::showEvent(event);
 }
 
 void TChart::paintEvent(QPaintEvent* event)
@@ -193,41 +206,30 @@ void TChart::mousePressEvent(QMouseEvent* event)
         QChartView::mousePressEvent(event);
         return;
     }
-    m_dragButton = event->button();
-    m_dragStart = m_dragLast = event->position().toPoint();
-    if (m_dragButton == Qt::LeftButton) {
-        m_rubberBand->setGeometry(QRect(m_dragStart, QSize()));
-        m_rubberBand->show();
-    }
+    m_navigation.Press(event->button(), event->position().toPoint());
     event->accept();
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    if (m_dragButton == Qt::LeftButton)
-        m_rubberBand->setGeometry(QRect(m_dragStart, at).normalized());
-    else if (m_dragButton == Qt::RightButton && m_panning)
-        Pan(at - m_dragLast);
-    m_dragLast = at;
+    m_navigation.Move(event->position().toPoint());
     event->accept();
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != m_dragButton) {
+    if (event->button() != m_navigation.DragButton()) {
         QChartView::mouseReleaseEvent(event);
         return;
     }
-    m_dragButton = Qt::NoButton;
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_rubberBand->hide();
     const QPoint end = event->position().toPoint();
+    const std::optional<chart::TLeftDrag> drag = m_navigation.Release(end);
+    if (!drag)
+        return;
     if (viewport()->rect().contains(end))
         emit released();
-    FinishLeftDrag(end);
+    m_navigation.Finish(*drag, end);
 }
 
 void TChart::FrameBackWall()
@@ -271,15 +273,16 @@ void TChart::SetMargins(const QMargins& margins)
 
 void TChart::ScheduleUpdate()
 {
-    if (m_outOfDate)
-        return; // a request is on its way already
     m_outOfDate = true;
+    if (m_requestPosted)
+        return;
+    m_requestPosted = true;
     // Brought up to date from the event loop, the chart changes before it is drawn and is drawn once; a
-    // paint or an accessor that comes first brings it up to date itself.
+    // repaint of the window or an accessor that comes first brings it up to date itself.
     QCoreApplication::postEvent(this, new QEvent(UpToDateRequest()));
 }
 
-void TChart::BringUpToDate() const
+void TChart::BringUpToDate()
 {
     // A chart not shown gets no resize events; it is laid out at the widget's size all the same.
     const bool resized = chart()->size() != QSizeF(size());
@@ -290,19 +293,25 @@ void TChart::BringUpToDate() const
         chart()->resize(size());
     for (const auto& series : m_series)
         series->Synchronise();
-    if (m_fullView) {
+    if (m_navigation.FullView()) {
         m_bottomAxis.SetSpan(DataSpan(&TLineSeries::XSpan));
         m_leftAxis.SetSpan(DataSpan(&TLineSeries::YSpan));
     }
-    // The labels change the room the axes take, and that room changes which labels fit: a second round
-    // settles it.
-    UpdateAxes();
-    LayOut();
-    if (UpdateAxes())
-        LayOut();
+    // The labels change the room the axes take, and that room changes which labels fit and how far the top
+    // and right labels reach out. Rounds go on until nothing moves, so that what the chart shows depends on
+    // its data and spans alone, never on the range it showed before.
+    for (int round = 0; round < MostLayoutRounds; ++round) {
+        const bool relabelled = UpdateAxes();
+        if (!LayOut() && !relabelled)
+            break;
+    }
+    // The scene works out which parts of the view its changed items leave from a queued call. Were a paint
+    // to come first, it would record the items' new places as where they were drawn, and the old places
+    // would never be repainted: the stale labels of a previous range. So that call runs now.
+    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
 }
 
-bool TChart::UpdateAxes() const
+bool TChart::UpdateAxes()
 {
     const QRectF plot = chart()->plotArea();
     const bool bottomChanged = m_bottomAxis.Update(plot.width());
@@ -310,14 +319,16 @@ bool TChart::UpdateAxes() const
     return bottomChanged || leftChanged;
 }
 
-void TChart::LayOut() const
+bool TChart::LayOut()
 {
     // A label on the plot's right or top edge reaches beyond it; Qt leaves no room for that.
     const QRectF plot = chart()->plotArea();
     const auto right = static_cast<int>(std::ceil(m_bottomAxis.HighEndOverhang(plot.width())));
     const auto top = static_cast<int>(std::ceil(m_leftAxis.HighEndOverhang(plot.height())));
-    chart()->setMargins(m_margins + QMargins(0, top, right, 0));
+    const QMargins margins = m_margins + QMargins(0, top, right, 0);
+    chart()->setMargins(margins);
     chart()->layout()->activate();
+    return chart()->plotArea() != plot;
 }
 
 chart::TAxisSpan TChart::DataSpan(TSeriesSpan span) const
@@ -329,51 +340,4 @@ chart::TAxisSpan TChart::DataSpan(TSeriesSpan span) const
             all = all ? chart::TAxisSpan{std::min(all->Min, one->Min), std::max(all->Max, one->Max)} : one;
     }
     return all.value_or(chart::TAxisSpan{});
-}
-
-QPointF TChart::ValueAt(QPoint pixel) const
-{
-    const QPointF at = chart()->mapFromScene(mapToScene(pixel));
-    const QRectF plot = chart()->plotArea();
-    const chart::TAxisSpan x = m_bottomAxis.DrawnSpan();
-    const chart::TAxisSpan y = m_leftAxis.DrawnSpan();
-    return {x.Min + (at.x() - plot.left()) / plot.width() * (x.Max - x.Min),
-            y.Max - (at.y() - plot.top()) / plot.height() * (y.Max - y.Min)};
-}
-
-void TChart::ZoomIn(QPoint from, QPoint to)
-{
-    const QPointF topLeft = ValueAt(from);
-    const QPointF bottomRight = ValueAt(to);
-    ShowSpans({topLeft.x(), bottomRight.x()}, {bottomRight.y(), topLeft.y()});
-}
-
-void TChart::Pan(QPoint move)
-{
-    // The data follow the pointer: a move right shows smaller values, a move down larger ones.
-    const QPointF shift = ValueAt(QPoint()) - ValueAt(move);
-    ShowSpans(Shifted(m_bottomAxis.DrawnSpan(), shift.x()), Shifted(m_leftAxis.DrawnSpan(), shift.y()));
-}
-
-void TChart::ShowSpans(const chart::TAxisSpan& bottom, const chart::TAxisSpan& left)
-{
-    m_fullView = false;
-    m_bottomAxis.SetSpan(bottom);
-    m_leftAxis.SetSpan(left);
-    ScheduleUpdate();
-}
-
-void TChart::FinishLeftDrag(QPoint end)
-{
-    switch (chart::ClassifyLeftDrag(m_dragStart, end)) {
-    case chart::TLeftDrag::ZoomIn:
-        ZoomIn(m_dragStart, end);
-        break;
-    case chart::TLeftDrag::FullView:
-        m_fullView = true;
-        ScheduleUpdate();
-        break;
-    case chart::TLeftDrag::Click:
-        break;
-    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/chart/chart_axis.h"
+#include "app/chart/chart_navigation.h"
 #include "app/chart/line_series.h"
 
 #include <QColor>
@@ -14,12 +15,10 @@
 #include <optional>
 #include <vector>
 
-class QRubberBand;
-
 // A two-dimensional line chart with a bottom and a left axis, set up from a form through its properties.
-// Each axis spans exactly the values plotted against it and labels round values inside that span. A left
-// drag right and down zooms in, a left drag any other way restores the full view, a right drag pans when
-// panning is on. Lines and axes are brought up to date once, just before the chart is next drawn.
+// Each axis spans exactly the values plotted against it and labels round values inside that span; the mouse
+// zooms, restores and pans (see TChartNavigation). Lines and axes are brought up to date once, just before
+// the chart is next drawn.
 class TChart : public QChartView
 {
     Q_OBJECT
@@ -71,18 +70,21 @@ public:
     void setMarginBottom(int pixels);
 
     // Whether a right-button drag moves the view in both directions.
-    bool panning() const { return m_panning; }
-    void setPanning(bool on) { m_panning = on; }
+    bool panning() const { return m_navigation.panning(); }
+    void setPanning(bool on) { m_navigation.setPanning(on); }
+
+    // The zoom, restore and pan of the axes' spans.
+    chart::TChartNavigation& Navigation() { return m_navigation; }
 
     // A new, empty line series on this chart, drawn `penWidth` pixels wide; the chart owns it.
     TLineSeries* AddSeries(int penWidth);
 
     // What the axes show now: the data's own span in the full view (0 to 0 on an empty chart), the chosen
     // one after a zoom or pan; and the texts of their tick labels, lowest value first.
-    chart::TAxisSpan BottomAxisSpan() const;
-    chart::TAxisSpan LeftAxisSpan() const;
-    QStringList BottomAxisLabels() const;
-    QStringList LeftAxisLabels() const;
+    chart::TAxisSpan BottomAxisSpan();
+    chart::TAxisSpan LeftAxisSpan();
+    QStringList BottomAxisLabels();
+    QStringList LeftAxisLabels();
 
 signals:
     // The left button was released over the chart; sent before the chart handles the release itself, so a
@@ -91,6 +93,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -105,15 +109,10 @@ private:
     void ApplyBackground();
     void SetMargins(const QMargins& margins);
     void ScheduleUpdate();
-    void BringUpToDate() const;
-    bool UpdateAxes() const;
-    void LayOut() const;
+    void BringUpToDate();
+    bool UpdateAxes();
+    bool LayOut();
     chart::TAxisSpan DataSpan(TSeriesSpan span) const;
-    QPointF ValueAt(QPoint pixel) const;
-    void ZoomIn(QPoint from, QPoint to);
-    void Pan(QPoint move);
-    void ShowSpans(const chart::TAxisSpan& bottom, const chart::TAxisSpan& left);
-    void FinishLeftDrag(QPoint end);
 
     QString m_titleText;
     bool m_titleVisible = true;
@@ -121,17 +120,14 @@ private:
     bool m_gradientVisible = false;
     QColor m_gradientStartColor = Qt::white;
     QMargins m_margins{2, 2, 2, 2};
-    bool m_panning = true;
 
-    // Brought up to date lazily, also from the read-only accessors.
-    mutable chart::TChartAxis m_bottomAxis;
-    mutable chart::TChartAxis m_leftAxis;
-    mutable bool m_outOfDate = true;
-    bool m_fullView = true;
+    chart::TChartAxis m_bottomAxis;
+    chart::TChartAxis m_leftAxis;
     std::vector<std::unique_ptr<TLineSeries>> m_series;
+    chart::TChartNavigation m_navigation;
 
-    Qt::MouseButton m_dragButton = Qt::NoButton;
-    QPoint m_dragStart;
-    QPoint m_dragLast;
-    QRubberBand* m_rubberBand; // owned by the viewport
+    // The Qt chart lags behind the series, the axes' spans, the properties or the size.
+    bool m_outOfDate = false;
+    // A request to bring it up to date waits in the event queue.
+    bool m_requestPosted = false;
 };

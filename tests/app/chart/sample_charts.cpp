@@ -1,13 +1,10 @@
 #include "tests/app/chart/sample_charts.h"
 
+#include "app/series_sink.h"
 #include "solar/input_checks.h"
 #include "solar/solar_path.h"
 
 namespace {
-
-const QColor Red(0xFF, 0x00, 0x00);
-const QColor Blue(0x00, 0x00, 0xFF);
-const QColor Green(0x00, 0x80, 0x00);
 
 void SetUpAltitudeChart(TChart& chart)
 {
@@ -44,13 +41,6 @@ void TSampleCharts::PlotMidsummer()
 {
     solar::TSolarState state;
     solar::CheckInputs({"23.5", "56.1", "22", 5, U'.'}, state, [](const std::string&) {});
-    for (TLineSeries* series : {Series1, Series2, Series3, Series4})
-        if (series->Count() > 1)
-            series->Clear();
-    for (const solar::TPathSample& sample : solar::SamplePath(state)) {
-        Series1->AddXY(sample.T, *sample.Altitude, QString(), Red);
-        Series2->AddXY(sample.T, 0, QString(), Blue);
-        TLineSeries* azimuth = sample.Branch == solar::TBranch::BeforeNoon ? Series3 : Series4;
-        azimuth->AddXY(sample.T, *sample.Azimuth, QString(), Green);
-    }
+    orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
+    solar::SamplePath(state, sink);
 }

@@ -8,8 +8,7 @@ struct TSampleCharts
 {
     TSampleCharts();
 
-    // Plots the Sun's path for the default inputs on 22 June, as the plot command does: clears every series
-    // that holds more than one point, then adds each sample's points one at a time.
+    // Plots the Sun's path for the default inputs on 22 June through the plot command's own sink.
     void PlotMidsummer();
 
     TChart Chart1; // altitude, 529 x 209

@@ -276,8 +276,8 @@ QString ChartRule(const TEvent& event, const TWindowState& before, const TWindow
 
 TWindowState Observe(const TWindowFixture& window)
 {
-    const TChart* altitude = window.Chart("Chart1");
-    const TChart* azimuth = window.Chart("Chart2");
+    TChart* altitude = window.Chart("Chart1");
+    TChart* azimuth = window.Chart("Chart2");
     return {window.Counts(),
             {altitude->BottomAxisSpan(), altitude->LeftAxisSpan(), azimuth->BottomAxisSpan(),
              azimuth->LeftAxisSpan()},

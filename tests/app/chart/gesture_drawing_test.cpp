@@ -1,0 +1,124 @@
+#include "tests/app/chart/sample_charts.h"
+
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct TDrag
+{
+    Qt::MouseButton Button;
+    QPoint From;
+    QPoint To;
+};
+using TGestures = QList<TDrag>;
+
+// Zooms towards the lower right, restores towards the upper left, pans with the right button.
+const TDrag ZoomIn{Qt::LeftButton, {150, 60}, {400, 180}};
+const TDrag ZoomInAgain{Qt::LeftButton, {200, 40}, {330, 140}};
+const TDrag Restore{Qt::LeftButton, {400, 180}, {150, 60}};
+const TDrag Pan{Qt::RightButton, {300, 120}, {200, 60}};
+
+// Lets the window paint what the last event changed, as the event loop does between a user's moves.
+void Settle()
+{
+    QTest::qWait(5);
+}
+
+void Drag(TChart& chart, const TDrag& drag)
+{
+    QWidget* viewport = chart.viewport();
+    QTest::mousePress(viewport, drag.Button, {}, drag.From);
+    Settle();
+    QTest::mouseMove(viewport, (drag.From + drag.To) / 2);
+    Settle();
+    QTest::mouseMove(viewport, drag.To);
+    Settle();
+    QTest::mouseRelease(viewport, drag.Button, {}, drag.To);
+    Settle();
+}
+
+// What the screen holds: the window's own pixels as its paints left them, not a fresh rendering.
+QImage OnScreen(TChart& chart)
+{
+    const QRect area = chart.geometry();
+    return chart.screen()
+        ->grabWindow(chart.window()->winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
+// Shows the chart inside a window, as the main window holds it: repaints of a child cover only what
+// changed, where those of a window of its own often cover all of it.
+bool ShowAndWait(TChart& chart, QWidget& window)
+{
+    window.resize(700, 600);
+    chart.setParent(&window);
+    chart.move(152, 8);
+    window.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&window);
+    Settle();
+    return exposed;
+}
+
+TChart& ChartOf(TSampleCharts& charts, int number)
+{
+    return number == 1 ? charts.Chart1 : charts.Chart2;
+}
+
+} // namespace
+
+// A chart brought to a range by gestures looks exactly like a chart drawn at that range from the start.
+class GestureDrawingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gesturesLeaveNoStaleDrawing_data();
+    void gesturesLeaveNoStaleDrawing();
+};
+
+void GestureDrawingTest::gesturesLeaveNoStaleDrawing_data()
+{
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<TGestures>("gestures");
+
+    QTest::newRow("zoom on the altitude chart") << 1 << TGestures{ZoomIn};
+    QTest::newRow("zoom on the azimuth chart") << 2 << TGestures{ZoomIn};
+    QTest::newRow("restore after a zoom, altitude") << 1 << TGestures{ZoomIn, Restore};
+    QTest::newRow("restore after a zoom, azimuth") << 2 << TGestures{ZoomIn, Restore};
+    QTest::newRow("pan on the azimuth chart") << 2 << TGestures{Pan};
+    QTest::newRow("restore after a pan") << 2 << TGestures{Pan, Restore};
+    QTest::newRow("two zooms in a row, altitude") << 1 << TGestures{ZoomIn, ZoomInAgain};
+    QTest::newRow("two zooms in a row, azimuth") << 2 << TGestures{ZoomIn, ZoomInAgain};
+}
+
+void GestureDrawingTest::gesturesLeaveNoStaleDrawing()
+{
+    QFETCH(int, chart);
+    QFETCH(TGestures, gestures);
+    QWidget usedWindow;
+    TSampleCharts used;
+    used.PlotMidsummer();
+    TChart& gestured = ChartOf(used, chart);
+    QVERIFY(ShowAndWait(gestured, usedWindow));
+    for (const TDrag& drag : gestures)
+        Drag(gestured, drag);
+
+    QWidget freshWindow;
+    TSampleCharts fresh;
+    fresh.PlotMidsummer();
+    TChart& drawnAtRange = ChartOf(fresh, chart);
+    if (!gestured.Navigation().FullView())
+        drawnAtRange.Navigation().ShowSpans(gestured.BottomAxisSpan(), gestured.LeftAxisSpan());
+    QVERIFY(ShowAndWait(drawnAtRange, freshWindow));
+
+    QCOMPARE(drawnAtRange.BottomAxisLabels(), gestured.BottomAxisLabels());
+    const QImage expected = OnScreen(drawnAtRange);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(OnScreen(gestured), expected);
+}
+
+QTEST_MAIN(GestureDrawingTest)
+#include "gesture_drawing_test.moc"
