@@ -59,7 +59,8 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
     connect(ui->Button3, &QPushButton::clicked, this, command(&TForm1::Button3Click));
     connect(ui->Button4, &QPushButton::clicked, this, command(&TForm1::Button4Click));
-    TrackMonthChoice();
+    // The day is read as typed: completing "3" into "30" would plot another day.
+    ui->ComboBox2->setCompleter(nullptr);
 }
 
 TForm1::~TForm1() = default;
@@ -82,19 +83,11 @@ void TForm1::ShowDecimalDefaults()
     }
 }
 
-// The month counts as chosen only when picked from the list: typing into the field leaves none chosen, as the
-// list's own selection would, so that a typed text never plots a month picked earlier.
-void TForm1::TrackMonthChoice()
-{
-    connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { MonthTyped = true; });
-    for (const auto signal : {&QComboBox::activated, &QComboBox::currentIndexChanged}) {
-        connect(ui->ComboBox1, signal, this, [this] { MonthTyped = false; });
-    }
-}
-
+// The month is the entry the field's text names, as picking it from the list writes it or as typed, with
+// blanks around it and in any case; any other text names none, so that it never plots a month picked earlier.
 int TForm1::MonthPosition() const
 {
-    return MonthTyped ? -1 : ui->ComboBox1->currentIndex();
+    return ui->ComboBox1->findText(ui->ComboBox1->currentText().trimmed(), Qt::MatchFixedString);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -52,10 +52,8 @@ private:
     void CreateSeries();
     void ShowDecimalDefaults();
     void ExportChart(TChart& chart);
-    void TrackMonthChoice();
     int MonthPosition() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     char32_t DecimalSeparator;
-    bool MonthTyped = false;
 };
