@@ -4,6 +4,7 @@
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
 #include "app/decimal_separator.h"
+#include "app/enter_press.h"
 #include "app/export/widget_export.h"
 #include "app/message_operations.h"
 #include "app/series_sink.h"
@@ -59,6 +60,9 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
     connect(ui->Button3, &QPushButton::clicked, this, command(&TForm1::Button3Click));
     connect(ui->Button4, &QPushButton::clicked, this, command(&TForm1::Button4Click));
+    for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4}) {
+        orvelis::PressOnEnter(*button);
+    }
     // The day is read as typed: completing "3" into "30" would plot another day.
     ui->ComboBox2->setCompleter(nullptr);
 }

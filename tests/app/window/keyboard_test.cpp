@@ -1,4 +1,5 @@
-// The window worked from the keyboard: texts typed into the lists.
+// The window worked from the keyboard: texts typed into the lists, and Return and Enter on the focused
+// control.
 #include "tests/app/window/window_fixture.h"
 
 #include "app/application.h"
@@ -6,6 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -21,6 +25,50 @@ constexpr int FirstOfFebruary = 32 - 82, TwentySecondOfMay = 142 - 82, TwentySec
 const QList<int> FullRun{121, 121, 61, 60};
 const QList<int> Empty{0, 0, 0, 0};
 
+// Moves the focus with Tab from the first field until the named control has it, as a user would.
+void TabTo(const TWindowFixture& window, const QString& name)
+{
+    window.Edit("Edit1")->setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 10; ++presses) {
+        // An editable list's focus rests in its line edit.
+        QWidget* control = QApplication::focusWidget();
+        while (control != nullptr && control->objectName().isEmpty()) {
+            control = control->parentWidget();
+        }
+        if (control != nullptr && control->objectName() == name) {
+            return;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QFAIL(qPrintable(name + QStringLiteral(" takes no focus from Tab")));
+}
+
+// What a key ran, told by what each command leaves: the plot fills the charts, an export writes the file the
+// dialog is answered with (its size tells which chart), a message shows its first line.
+QStringList CommandsRun(const TWindowFixture& window, const QString& answered)
+{
+    QStringList ran;
+    if (window.Counts() != Empty) {
+        ran << QStringLiteral("plot");
+    }
+    if (QFileInfo::exists(answered)) {
+        ran << QStringLiteral("save %1 bytes").arg(QFileInfo(answered).size());
+    }
+    for (const QString& text : window.Shown) {
+        ran << QStringLiteral("show ") + text.section(QStringLiteral("\n\r"), 0, 0);
+    }
+    return ran;
+}
+
+void AddKeyRows(const char* control, const QStringList& ran)
+{
+    const QString name = QString::fromLatin1(control);
+    QTest::newRow(qPrintable(name + QStringLiteral(", Return")))
+        << name << int(Qt::Key_Return) << false << ran;
+    QTest::newRow(qPrintable(name + QStringLiteral(", keypad Enter")))
+        << name << int(Qt::Key_Enter) << true << ran;
+}
+
 } // namespace
 
 class KeyboardTest : public QObject
@@ -33,6 +81,15 @@ private slots:
     void dayPickedFromTheDropDownList();
     void typedMonthChoosesTheEntryItEquals_data();
     void typedMonthChoosesTheEntryItEquals();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterElsewhereRunsNoCommand_data();
+    void enterElsewhereRunsNoCommand();
+    void heldEnterPressesOnce();
+
+private:
+    void KeyColumns();
+    QStringList PressKey(TWindowFixture& window);
 };
 
 void KeyboardTest::typedDayIsTakenAsTyped_data()
@@ -119,6 +176,80 @@ void KeyboardTest::typedMonthChoosesTheEntryItEquals()
     window.Press("Button1");
     QCOMPARE(window.Shown, shown);
     QCOMPARE(SolarState.D, dayNumber);
+}
+
+void KeyboardTest::KeyColumns()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QStringList>("ran");
+}
+
+// Presses the row's key on the row's control, reached with Tab, with inputs the plot accepts and a file name
+// ready for the save dialog; returns the commands it ran.
+QStringList KeyboardTest::PressKey(TWindowFixture& window)
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    window.TypeDay(QStringLiteral("22"));
+    window.ChooseMonth(June);
+    const QTemporaryDir folder;
+    const QString answer = folder.filePath(QStringLiteral("chart"));
+    window.Form->SaveDialog1.Ask = [answer](const QString&, const QString&) { return answer; };
+    TabTo(window, control);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    return CommandsRun(window, answer);
+}
+
+void KeyboardTest::enterPressesTheFocusedButton_data()
+{
+    KeyColumns();
+    AddKeyRows("Button1", {QStringLiteral("plot")});
+    AddKeyRows("Button2", {QStringLiteral("save %1 bytes").arg(54 + 4 * 529 * 209)});
+    AddKeyRows("Button3", {QStringLiteral("save %1 bytes").arg(54 + 4 * 529 * 305)});
+    AddKeyRows("Button4", {QStringLiteral("show Автор Orvelis")});
+    QTest::newRow("Button1, Space, as before")
+        << "Button1" << int(Qt::Key_Space) << false << QStringList({QStringLiteral("plot")});
+}
+
+void KeyboardTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QStringList, ran);
+    TWindowFixture window;
+    QCOMPARE(PressKey(window), ran);
+    QCOMPARE(window.Errors, QStringList());
+}
+
+void KeyboardTest::enterElsewhereRunsNoCommand_data()
+{
+    KeyColumns();
+    for (const char* control : {"Edit1", "Edit2", "ComboBox1", "ComboBox2", "Chart1", "Chart2"}) {
+        AddKeyRows(control, {});
+    }
+}
+
+void KeyboardTest::enterElsewhereRunsNoCommand()
+{
+    TWindowFixture window;
+    QCOMPARE(PressKey(window), QStringList());
+    QCOMPARE(window.Errors, QStringList());
+}
+
+void KeyboardTest::heldEnterPressesOnce()
+{
+    TWindowFixture window;
+    TabTo(window, QStringLiteral("Button1"));
+    QWidget* button = QApplication::focusWidget();
+    for (const bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(button, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+    QCOMPARE(window.Shown,
+             QStringList({Text(solar::messages::DayFormat), Text(solar::messages::MonthNotChosen)}));
 }
 
 int main(int argc, char** argv)
