@@ -8,6 +8,7 @@
 #include "app/export/widget_export.h"
 #include "app/message_operations.h"
 #include "app/series_sink.h"
+#include "app/window_placement.h"
 #include "solar/input_checks.h"
 #include "solar/messages.h"
 #include "solar/solar_path.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QShowEvent>
 
 solar::TSolarState SolarState;
 QString LastExportName;
@@ -48,7 +50,8 @@ TForm1::TForm1(QWidget* parent)
       DecimalSeparator(orvelis::RegionalDecimalSeparator())
 {
     ui->setupUi(this);
-    // The frame's position; the form's own size is its client area.
+    // The frame's design position, kept where the whole window fits on the screen (see showEvent); the form's
+    // own size is its client area.
     move(210, 105);
     CreateSeries();
     ShowDecimalDefaults();
@@ -100,6 +103,16 @@ void TForm1::changeEvent(QEvent* event)
         DecimalSeparator = orvelis::RegionalDecimalSeparator();
     }
     QWidget::changeEvent(event);
+}
+
+// The frame is known once the window exists, just before it appears; a window the user restores stays where
+// the user left it.
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        orvelis::KeepOnScreen(*this);
+    }
+    QWidget::showEvent(event);
 }
 
 void TForm1::Button1Click()
