@@ -4,9 +4,11 @@
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
 #include "app/decimal_separator.h"
+#include "app/enter_press.h"
 #include "app/export/widget_export.h"
 #include "app/message_operations.h"
 #include "app/series_sink.h"
+#include "app/window_placement.h"
 #include "solar/input_checks.h"
 #include "solar/messages.h"
 #include "solar/solar_path.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QShowEvent>
 
 solar::TSolarState SolarState;
 QString LastExportName;
@@ -47,7 +50,8 @@ TForm1::TForm1(QWidget* parent)
       DecimalSeparator(orvelis::RegionalDecimalSeparator())
 {
     ui->setupUi(this);
-    // The frame's position; the form's own size is its client area.
+    // The frame's design position, kept where the whole window fits on the screen (see showEvent); the form's
+    // own size is its client area.
     move(210, 105);
     CreateSeries();
     ShowDecimalDefaults();
@@ -59,7 +63,11 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
     connect(ui->Button3, &QPushButton::clicked, this, command(&TForm1::Button3Click));
     connect(ui->Button4, &QPushButton::clicked, this, command(&TForm1::Button4Click));
-    TrackMonthChoice();
+    for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4}) {
+        orvelis::PressOnEnter(*button);
+    }
+    // The day is read as typed: completing "3" into "30" would plot another day.
+    ui->ComboBox2->setCompleter(nullptr);
 }
 
 TForm1::~TForm1() = default;
@@ -82,19 +90,11 @@ void TForm1::ShowDecimalDefaults()
     }
 }
 
-// The month counts as chosen only when picked from the list: typing into the field leaves none chosen, as the
-// list's own selection would, so that a typed text never plots a month picked earlier.
-void TForm1::TrackMonthChoice()
-{
-    connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { MonthTyped = true; });
-    for (const auto signal : {&QComboBox::activated, &QComboBox::currentIndexChanged}) {
-        connect(ui->ComboBox1, signal, this, [this] { MonthTyped = false; });
-    }
-}
-
+// The month is the entry the field's text names, as picking it from the list writes it or as typed, with
+// blanks around it and in any case; any other text names none, so that it never plots a month picked earlier.
 int TForm1::MonthPosition() const
 {
-    return MonthTyped ? -1 : ui->ComboBox1->currentIndex();
+    return ui->ComboBox1->findText(ui->ComboBox1->currentText().trimmed(), Qt::MatchFixedString);
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -103,6 +103,16 @@ void TForm1::changeEvent(QEvent* event)
         DecimalSeparator = orvelis::RegionalDecimalSeparator();
     }
     QWidget::changeEvent(event);
+}
+
+// The frame is known once the window exists, just before it appears; a window the user restores stays where
+// the user left it.
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        orvelis::KeepOnScreen(*this);
+    }
+    QWidget::showEvent(event);
 }
 
 void TForm1::Button1Click()

@@ -47,15 +47,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateSeries();
     void ShowDecimalDefaults();
     void ExportChart(TChart& chart);
-    void TrackMonthChoice();
     int MonthPosition() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     char32_t DecimalSeparator;
-    bool MonthTyped = false;
 };

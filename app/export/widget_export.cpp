@@ -3,20 +3,8 @@
 #include "app/export/bitmap_encoder.h"
 #include "app/export/file_errors.h"
 
-#include <QImage>
-
 namespace orvelis {
 namespace {
-
-// What grab() gives on a screen of density 1, at any density: the widget and its children painted over a
-// transparent image of the widget's size, so the file has the size of the widget, not of its screen pixels.
-QImage DrawAsOnScreen(QWidget& widget)
-{
-    QImage image(widget.rect().size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget.render(&image);
-    return image;
-}
 
 void WriteAll(QSaveFile& file, const QByteArray& bytes)
 {
@@ -32,6 +20,17 @@ void WriteAll(QSaveFile& file, const QByteArray& bytes)
 
 } // namespace
 
+QImage ExportedImage(QWidget& widget)
+{
+    // Rounded as the toolkit rounds a widget's own image on a scaled screen, so that the sizes agree.
+    const qreal ratio = widget.devicePixelRatio();
+    QImage image((QSizeF(widget.rect().size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget.render(&image);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 void ExportWidgetBitmap(QWidget& widget, const QString& fileName)
 {
     QSaveFile file(fileName);
@@ -40,7 +39,7 @@ void ExportWidgetBitmap(QWidget& widget, const QString& fileName)
 
 void ExportWidgetBitmap(QWidget& widget, QSaveFile& file)
 {
-    const QByteArray bytes = EncodeBitmap32(DrawAsOnScreen(widget));
+    const QByteArray bytes = EncodeBitmap32(ExportedImage(widget));
     // Unbuffered, so a disk that runs out of room fails the write itself, not a flush hidden in commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw EFileCreateError(file.fileName());

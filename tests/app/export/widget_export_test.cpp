@@ -1,5 +1,6 @@
 #include "app/export/widget_export.h"
 
+#include "app/export/bitmap_encoder.h"
 #include "app/export/file_errors.h"
 #include "tests/app/export/bitmap_file.h"
 
@@ -142,6 +143,7 @@ class WidgetExportTest : public QObject
 private slots:
     void writesWidgetAsDrawn();
     void writesChartViewAsDrawn();
+    void exportedImageIsWhatTheFileHolds();
     void usesNameAsGiven_data();
     void usesNameAsGiven();
     void replacesExistingFile();
@@ -190,6 +192,22 @@ void WidgetExportTest::writesChartViewAsDrawn()
         return;
     }
     bitmap_file::ComparePixels(file, view->grab().toImage());
+}
+
+void WidgetExportTest::exportedImageIsWhatTheFileHolds()
+{
+    const std::unique_ptr<QChartView> view = MakeChartView();
+    ShowAndWait(*view);
+    const QTemporaryDir target;
+    orvelis::ExportWidgetBitmap(*view, target.filePath("chart"));
+
+    const QImage image = orvelis::ExportedImage(*view);
+
+    QCOMPARE(image.size(), kAltitudeChartSize);
+    QCOMPARE(image.devicePixelRatio(), 1.0);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(image, view->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(orvelis::EncodeBitmap32(image), ReadAll(target.filePath("chart")));
 }
 
 void WidgetExportTest::usesNameAsGiven_data()

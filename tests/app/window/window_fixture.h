@@ -40,13 +40,18 @@ public:
     QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
     TChart* Chart(const char* name) const { return Find<TChart>(name); }
 
-    // Replaces a field's text as a user would: select all, then type.
+    // Replaces a field's text as a user would: select all, then type, one key press per character. A letter
+    // beyond ASCII comes as the press's text with no key of its own, as a keyboard layout delivers it.
     void Type(QWidget* field, const QString& text) const
     {
         QTest::mouseDClick(field, Qt::LeftButton);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
+        for (const QChar c : text) {
+            const bool ascii = c.unicode() < 0x7F && c.isPrint();
+            const auto key = ascii ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, field, key, QString(c), Qt::NoModifier);
+        }
     }
     void TypeDay(const QString& day) const { Type(Combo("ComboBox2")->lineEdit(), day); }
     // Picks a month from the list with the arrow keys: 0 is January.

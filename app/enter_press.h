@@ -1,0 +1,12 @@
+#pragma once
+
+class QPushButton;
+
+namespace orvelis {
+
+// Lets Return and the keypad's Enter press the button while it has the focus, as Space does; a key held down
+// presses it once. Keys with Ctrl, Alt, Shift or Meta are left to the button. The button owns what this
+// installs.
+void PressOnEnter(QPushButton& button);
+
+} // namespace orvelis

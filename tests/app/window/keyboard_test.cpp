@@ -1,0 +1,262 @@
+// The window worked from the keyboard: texts typed into the lists, and Return and Enter on the focused
+// control.
+#include "tests/app/window/window_fixture.h"
+
+#include "app/application.h"
+#include "solar/messages.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int NoMonth = -1, January = 0, February = 1, May = 4, June = 5;
+// The day number the plot stores: the day of the year less the equinox's 82.
+constexpr int FirstOfFebruary = 32 - 82, TwentySecondOfMay = 142 - 82, TwentySecondOfJune = 173 - 82;
+const QList<int> FullRun{121, 121, 61, 60};
+const QList<int> Empty{0, 0, 0, 0};
+
+// Moves the focus with Tab from the first field until the named control has it, as a user would.
+void TabTo(const TWindowFixture& window, const QString& name)
+{
+    window.Edit("Edit1")->setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 10; ++presses) {
+        // An editable list's focus rests in its line edit.
+        QWidget* control = QApplication::focusWidget();
+        while (control != nullptr && control->objectName().isEmpty()) {
+            control = control->parentWidget();
+        }
+        if (control != nullptr && control->objectName() == name) {
+            return;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QFAIL(qPrintable(name + QStringLiteral(" takes no focus from Tab")));
+}
+
+// What a key ran, told by what each command leaves: the plot fills the charts, an export writes the file the
+// dialog is answered with (its size tells which chart), a message shows its first line.
+QStringList CommandsRun(const TWindowFixture& window, const QString& answered)
+{
+    QStringList ran;
+    if (window.Counts() != Empty) {
+        ran << QStringLiteral("plot");
+    }
+    if (QFileInfo::exists(answered)) {
+        ran << QStringLiteral("save %1 bytes").arg(QFileInfo(answered).size());
+    }
+    for (const QString& text : window.Shown) {
+        ran << QStringLiteral("show ") + text.section(QStringLiteral("\n\r"), 0, 0);
+    }
+    return ran;
+}
+
+void AddKeyRows(const char* control, const QStringList& ran)
+{
+    const QString name = QString::fromLatin1(control);
+    QTest::newRow(qPrintable(name + QStringLiteral(", Return")))
+        << name << int(Qt::Key_Return) << false << ran;
+    QTest::newRow(qPrintable(name + QStringLiteral(", keypad Enter")))
+        << name << int(Qt::Key_Enter) << true << ran;
+}
+
+} // namespace
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedDayIsTakenAsTyped_data();
+    void typedDayIsTakenAsTyped();
+    void dayPickedFromTheDropDownList();
+    void typedMonthChoosesTheEntryItEquals_data();
+    void typedMonthChoosesTheEntryItEquals();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterElsewhereRunsNoCommand_data();
+    void enterElsewhereRunsNoCommand();
+    void heldEnterPressesOnce();
+
+private:
+    void KeyColumns();
+    QStringList PressKey(TWindowFixture& window);
+};
+
+void KeyboardTest::typedDayIsTakenAsTyped_data()
+{
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("dayNumber");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("3 February") << "3" << February << FirstOfFebruary + 2 << QStringList();
+    QTest::newRow("1 February") << "1" << February << FirstOfFebruary << QStringList();
+    QTest::newRow("2 February") << "2" << February << FirstOfFebruary + 1 << QStringList();
+    QTest::newRow("3 January") << "3" << January << 3 - 82 << QStringList();
+    QTest::newRow("30 February") << "30" << February << 0
+                                 << QStringList({Text(solar::messages::DayNotInMonth)});
+}
+
+void KeyboardTest::typedDayIsTakenAsTyped()
+{
+    QFETCH(QString, day);
+    QFETCH(int, month);
+    QFETCH(int, dayNumber);
+    QFETCH(QStringList, shown);
+    TWindowFixture window;
+    window.ChooseMonth(month);
+    window.TypeDay(day);
+    QCOMPARE(window.Combo("ComboBox2")->currentText(), day);
+    window.Press("Button1");
+    QCOMPARE(window.Combo("ComboBox2")->currentText(), day);
+    QCOMPARE(window.Shown, shown);
+    QCOMPARE(window.Counts(), shown.isEmpty() ? FullRun : Empty);
+    if (shown.isEmpty()) {
+        QCOMPARE(SolarState.D, dayNumber);
+    }
+}
+
+void KeyboardTest::dayPickedFromTheDropDownList()
+{
+    TWindowFixture window;
+    QComboBox* days = window.Combo("ComboBox2");
+    days->showPopup();
+    QAbstractItemView* list = days->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const QRect third = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(days->currentText(), QStringLiteral("03"));
+    window.ChooseMonth(February);
+    window.Press("Button1");
+    QCOMPARE(window.Shown, QStringList());
+    QCOMPARE(SolarState.D, FirstOfFebruary + 2);
+}
+
+void KeyboardTest::typedMonthChoosesTheEntryItEquals_data()
+{
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("dayNumber");
+    const QStringList refused{Text(solar::messages::MonthNotChosen)};
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("the picked month typed again") << May << "май" << TwentySecondOfMay << QStringList();
+    QTest::newRow("with blanks and a capital") << May << " Май " << TwentySecondOfMay << QStringList();
+    QTest::newRow("in capitals") << May << "МАЙ" << TwentySecondOfMay << QStringList();
+    QTest::newRow("another month") << May << "июнь" << TwentySecondOfJune << QStringList();
+    QTest::newRow("typed, none picked before") << NoMonth << "май" << TwentySecondOfMay << QStringList();
+    QTest::newRow("no entry's text") << May << "zzz" << 0 << refused;
+    QTest::newRow("a blank inside") << May << "ма й" << 0 << refused;
+    QTest::newRow("emptied") << May << "" << 0 << refused;
+}
+
+void KeyboardTest::typedMonthChoosesTheEntryItEquals()
+{
+    QFETCH(int, picked);
+    QFETCH(QString, typed);
+    QFETCH(int, dayNumber);
+    QFETCH(QStringList, shown);
+    TWindowFixture window;
+    window.TypeDay(QStringLiteral("22"));
+    if (picked != NoMonth) {
+        window.ChooseMonth(picked);
+        window.Press("Button1");
+        QCOMPARE(window.Shown, QStringList());
+        SolarState = {};
+    }
+    window.Type(window.Combo("ComboBox1")->lineEdit(), typed);
+    window.Press("Button1");
+    QCOMPARE(window.Shown, shown);
+    QCOMPARE(SolarState.D, dayNumber);
+}
+
+void KeyboardTest::KeyColumns()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QStringList>("ran");
+}
+
+// Presses the row's key on the row's control, reached with Tab, with inputs the plot accepts and a file name
+// ready for the save dialog; returns the commands it ran.
+QStringList KeyboardTest::PressKey(TWindowFixture& window)
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    window.TypeDay(QStringLiteral("22"));
+    window.ChooseMonth(June);
+    const QTemporaryDir folder;
+    const QString answer = folder.filePath(QStringLiteral("chart"));
+    window.Form->SaveDialog1.Ask = [answer](const QString&, const QString&) { return answer; };
+    TabTo(window, control);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    return CommandsRun(window, answer);
+}
+
+void KeyboardTest::enterPressesTheFocusedButton_data()
+{
+    KeyColumns();
+    AddKeyRows("Button1", {QStringLiteral("plot")});
+    AddKeyRows("Button2", {QStringLiteral("save %1 bytes").arg(54 + 4 * 529 * 209)});
+    AddKeyRows("Button3", {QStringLiteral("save %1 bytes").arg(54 + 4 * 529 * 305)});
+    AddKeyRows("Button4", {QStringLiteral("show Автор Orvelis")});
+    QTest::newRow("Button1, Space, as before")
+        << "Button1" << int(Qt::Key_Space) << false << QStringList({QStringLiteral("plot")});
+}
+
+void KeyboardTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QStringList, ran);
+    TWindowFixture window;
+    QCOMPARE(PressKey(window), ran);
+    QCOMPARE(window.Errors, QStringList());
+}
+
+void KeyboardTest::enterElsewhereRunsNoCommand_data()
+{
+    KeyColumns();
+    for (const char* control : {"Edit1", "Edit2", "ComboBox1", "ComboBox2", "Chart1", "Chart2"}) {
+        AddKeyRows(control, {});
+    }
+}
+
+void KeyboardTest::enterElsewhereRunsNoCommand()
+{
+    TWindowFixture window;
+    QCOMPARE(PressKey(window), QStringList());
+    QCOMPARE(window.Errors, QStringList());
+}
+
+void KeyboardTest::heldEnterPressesOnce()
+{
+    TWindowFixture window;
+    TabTo(window, QStringLiteral("Button1"));
+    QWidget* button = QApplication::focusWidget();
+    for (const bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(button, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+    QCOMPARE(window.Shown,
+             QStringList({Text(solar::messages::DayFormat), Text(solar::messages::MonthNotChosen)}));
+}
+
+int main(int argc, char** argv)
+{
+    orvelis::TApplication application(argc, argv);
+    KeyboardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "keyboard_test.moc"
