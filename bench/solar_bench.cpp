@@ -44,10 +44,7 @@ void BM_DaysTranscendentalsAlone(benchmark::State& bench)
     for (auto _ : bench) {
         for (int i = 0; i < solar::SamplesPerDay; ++i) {
             const long double h = i * 0.07L + acc * 1e-30L;
-            long double sine = 0;
-            long double cosine = 0;
-            sincosl(h, &sine, &cosine);
-            acc += sine + cosine + std::atan2(h, std::sqrt(1 - h * h * 1e-3L)) +
+            acc += std::sin(h) + std::cos(h) + std::atan2(h, std::sqrt(1 - h * h * 1e-3L)) +
                    std::atan2(std::sqrt(1 + h), h) + std::sqrt(h + 2) + std::sqrt(h + 3);
         }
         benchmark::DoNotOptimize(acc);

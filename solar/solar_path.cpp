@@ -87,7 +87,9 @@ bool ComputeAltitude(TSolarState& s, const TDayAngles& a, Ext& sinH, Ext& cosH)
     if (!Store((static_cast<Ext>(s.T) + s.Offset) * PiApprox / 12, s.H)) {
         return false;
     }
-    sincosl(static_cast<Ext>(s.H), &sinH, &cosH);
+    // Standard functions of one argument: the compiler makes them a single sincos call.
+    sinH = std::sin(static_cast<Ext>(s.H));
+    cosH = std::cos(static_cast<Ext>(s.H));
     if (!Store(cosH * a.CosPhi, s.Zx) || !Store(sinH * a.CosPhi, s.Zy)) {
         return false;
     }
