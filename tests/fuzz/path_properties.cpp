@@ -1,6 +1,7 @@
 #include "tests/fuzz/path_properties.h"
 
 #include "solar/solar_path.h"
+#include "tests/fuzz/day_event_properties.h"
 #include "tests/fuzz/violation.h"
 
 #include <algorithm>
@@ -191,6 +192,9 @@ void CheckPath(solar::TSolarState& state)
     }
     if (fault.empty()) {
         fault = SinkFault(before, samples, anyFailed);
+    }
+    if (fault.empty()) {
+        fault = DayEventsFault(state, samples);
     }
     if (!fault.empty()) {
         Violation("SamplePath for tilt " + Exact(before.Tilt) + " rad, latitude " + Exact(before.Latitude) +
