@@ -23,7 +23,7 @@ bool Store(Ext value, double& field)
     return true;
 }
 
-// atan2(x, sqrt(1 - x*x)) and atan2(sqrt(1 - x*x), x); none when 1 - x*x is negative.
+// atan2(x, sqrt(1 - x*x)) and atan2(sqrt(1 - x*x), x); false when 1 - x*x is negative.
 bool ArcSin(Ext x, Ext& angle)
 {
     const Ext complement = 1 - x * x;
@@ -54,7 +54,7 @@ std::int32_t Wrapping(std::int64_t value)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-// The sines and cosines that stay the same for the whole day.
+// The sines, cosines and lengths that stay the same for the whole day.
 struct TDayAngles
 {
     Ext SinEps, CosEps, SinPhi, SinQ, CosQ;
@@ -135,15 +135,15 @@ bool GuardedSample(TSolarState& s, const TDayAngles& a, TPathSink& sink)
 class TCollector final : public TPathSink
 {
 public:
-    explicit TCollector(std::vector<TPathSample>& samples) : Samples(samples) {}
+    explicit TCollector(std::vector<TPathSample>& samples) : m_samples(samples) {}
 
-    void Start(double t) { Samples.push_back({t, std::nullopt, std::nullopt, BranchAt(t)}); }
-    void Altitude(double, double altitude) override { Samples.back().Altitude = altitude; }
+    void Start(double t) { m_samples.push_back({t, std::nullopt, std::nullopt, BranchAt(t)}); }
+    void Altitude(double, double altitude) override { m_samples.back().Altitude = altitude; }
     void Horizon(double) override {}
-    void Azimuth(double, double azimuth, TBranch) override { Samples.back().Azimuth = azimuth; }
+    void Azimuth(double, double azimuth, TBranch) override { m_samples.back().Azimuth = azimuth; }
 
 private:
-    std::vector<TPathSample>& Samples;
+    std::vector<TPathSample>& m_samples;
 };
 
 void Run(TSolarState& state, TPathSink& sink, TCollector* collector)
