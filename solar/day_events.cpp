@@ -41,8 +41,8 @@ template <class TVisit> void ForEachTimeAtPhase(const TCurve& c, Ext psi, TVisit
     const Ext turnsBefore = std::floor((c.Offset * PiApprox / 12 - c.Theta - psi) / Turn);
     // The span is just over one turn long, so it holds one or two of these times.
     for (int n = 0; n < 3; ++n) {
-        const Ext phase = (turnsBefore + n) * Turn + c.Theta + psi;
-        const double t = static_cast<double>(phase * 12 / PiApprox - c.Offset);
+        const Ext rotation = (turnsBefore + n) * Turn + c.Theta + psi; // the sampler's H, radians
+        const double t = static_cast<double>(rotation * 12 / PiApprox - c.Offset);
         if (t >= 0 && t <= SpanEnd) {
             visit(t);
         }
