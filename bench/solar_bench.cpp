@@ -1,4 +1,5 @@
 #include "solar/conversions.h"
+#include "solar/day_events.h"
 #include "solar/input_checks.h"
 #include "solar/solar_path.h"
 
@@ -51,6 +52,18 @@ void BM_DaysTranscendentalsAlone(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_DaysTranscendentalsAlone);
+
+// The day's key numbers from the values a run leaves in the state, without the run itself.
+void BM_DayEventsDefaults(benchmark::State& bench)
+{
+    solar::TSolarState state = DefaultsOnJune22();
+    CountingSink sink;
+    solar::SamplePath(state, sink);
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::DayEvents(state));
+    }
+}
+BENCHMARK(BM_DayEventsDefaults);
 
 void BM_CheckInputsDefaults(benchmark::State& bench)
 {
