@@ -13,7 +13,7 @@ enum class TCrossing
     Setting
 };
 
-// A passage of the Sun's centre through the horizon: solar time in hours, 0 <= T <= 24.
+// A passage of the Sun through the horizon (altitude 0): solar time in hours, 0 <= T <= 24.
 struct THorizonCrossing
 {
     double T;
