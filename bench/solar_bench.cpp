@@ -1,4 +1,5 @@
 #include "solar/conversions.h"
+#include "solar/day_events.h"
 #include "solar/input_checks.h"
 #include "solar/solar_path.h"
 
@@ -44,16 +45,25 @@ void BM_DaysTranscendentalsAlone(benchmark::State& bench)
     for (auto _ : bench) {
         for (int i = 0; i < solar::SamplesPerDay; ++i) {
             const long double h = i * 0.07L + acc * 1e-30L;
-            long double sine = 0;
-            long double cosine = 0;
-            sincosl(h, &sine, &cosine);
-            acc += sine + cosine + std::atan2(h, std::sqrt(1 - h * h * 1e-3L)) +
+            acc += std::sin(h) + std::cos(h) + std::atan2(h, std::sqrt(1 - h * h * 1e-3L)) +
                    std::atan2(std::sqrt(1 + h), h) + std::sqrt(h + 2) + std::sqrt(h + 3);
         }
         benchmark::DoNotOptimize(acc);
     }
 }
 BENCHMARK(BM_DaysTranscendentalsAlone);
+
+// The day's key numbers from the values a run leaves in the state, without the run itself.
+void BM_DayEventsDefaults(benchmark::State& bench)
+{
+    solar::TSolarState state = DefaultsOnJune22();
+    CountingSink sink;
+    solar::SamplePath(state, sink);
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::DayEvents(state));
+    }
+}
+BENCHMARK(BM_DayEventsDefaults);
 
 void BM_CheckInputsDefaults(benchmark::State& bench)
 {

@@ -112,7 +112,10 @@ std::string_view TakeExponentDigits(TScanner& in)
     return in.Text.substr(start, in.Pos - start);
 }
 
-// Correctly rounded to long double whatever the process's locale.
+// Correctly rounded to long double whatever the process's locale. strtold_l, with a C locale of its own, is a
+// glibc (and BSD) extension, the one outside standard C++ in the core: std::from_chars for long double gives
+// the same values in libstdc++ 12 (it makes a C locale for each call and runs strtold under it) but takes
+// two and a half times as long, and plain strtold follows the process's locale.
 long double ParseCanonical(const std::string& canonical, bool& overflow)
 {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});

@@ -65,19 +65,19 @@ bool ConvertDay(std::string_view text, std::int32_t& target)
 class TFailures
 {
 public:
-    TFailures(TSolarState& state, const TShow& show) : State(state), Show(show) {}
+    TFailures(TSolarState& state, const TShow& show) : m_state(state), m_show(show) {}
 
     void Check(bool passed, std::string_view message)
     {
         if (!passed) {
-            Show(std::string(message));
-            State.InputError = 1;
+            m_show(std::string(message));
+            m_state.InputError = 1;
         }
     }
 
 private:
-    TSolarState& State;
-    const TShow& Show;
+    TSolarState& m_state;
+    const TShow& m_show;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "solar/solar_path.h"
 
+#include "solar/altitude_steps.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -21,7 +23,7 @@ bool Store(Ext value, double& field)
     return true;
 }
 
-// atan2(x, sqrt(1 - x*x)) and atan2(sqrt(1 - x*x), x); none when 1 - x*x is negative.
+// atan2(x, sqrt(1 - x*x)) and atan2(sqrt(1 - x*x), x); false when 1 - x*x is negative.
 bool ArcSin(Ext x, Ext& angle)
 {
     const Ext complement = 1 - x * x;
@@ -52,65 +54,35 @@ std::int32_t Wrapping(std::int64_t value)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-// The sines and cosines that stay the same for the whole day.
+// The sines, cosines and lengths that stay the same for the whole day.
 struct TDayAngles
 {
-    Ext SinEps, CosEps, SinPhi, CosPhi, SinQ, CosQ;
-    Ext OrbitLength; // length of the orbit vector, the first factor of every sample's norm
+    Ext SinEps, CosEps, SinPhi, SinQ, CosQ;
+    detail::TAltitudeFactors Factors;
 };
 
 TDayAngles Prepare(TSolarState& s)
 {
     s.D = Wrapping(std::int64_t{s.D} - 82);
     s.Q = static_cast<Ext>(Wrapping(std::int64_t{2} * s.D)) * PiApprox / 365;
-    TDayAngles a{std::sin(s.Tilt),
-                 std::cos(s.Tilt),
-                 std::sin(s.Latitude),
-                 std::cos(s.Latitude),
-                 std::sin(s.Q),
-                 std::cos(s.Q),
-                 0};
+    TDayAngles a{std::sin(s.Tilt), std::cos(s.Tilt), std::sin(s.Latitude), std::sin(s.Q), std::cos(s.Q), {}};
     s.Px = static_cast<double>(a.CosQ);
     s.Py = static_cast<double>(a.SinQ * a.CosEps);
     s.Pz = static_cast<double>(-a.SinEps * a.SinQ);
     s.Zz = static_cast<double>(a.SinPhi);
-    a.OrbitLength = std::sqrt(Squared(s.Px) + Squared(s.Py) + Squared(s.Pz));
+    a.Factors = detail::AltitudeFactors(s);
     // 82 days come off twice; the 5.4 h all but cancel the second 82 (82 / 365 * 24 = 5.39 h).
     s.Offset = static_cast<double>(static_cast<Ext>(Wrapping(std::int64_t{s.D} - 82)) / 365 * 24 + 5.4L);
     s.T = 0;
     return a;
 }
 
-// The altitude half of a sample: steps from the rotation angle to the altitude.
-bool ComputeAltitude(TSolarState& s, const TDayAngles& a, Ext& sinH, Ext& cosH)
-{
-    if (!Store((static_cast<Ext>(s.T) + s.Offset) * PiApprox / 12, s.H)) {
-        return false;
-    }
-    sincosl(static_cast<Ext>(s.H), &sinH, &cosH);
-    if (!Store(cosH * a.CosPhi, s.Zx) || !Store(sinH * a.CosPhi, s.Zy)) {
-        return false;
-    }
-    const Ext dot =
-        static_cast<Ext>(s.Px) * s.Zx + static_cast<Ext>(s.Py) * s.Zy + static_cast<Ext>(s.Pz) * s.Zz;
-    const Ext norm = a.OrbitLength * std::sqrt(Squared(s.Zx) + Squared(s.Zy) + Squared(s.Zz));
-    if (!Store(dot, s.Dot) || !Store(norm, s.Norm) || s.Norm == 0) {
-        return false;
-    }
-    Ext arcSin = 0;
-    if (!Store(static_cast<Ext>(s.Dot) / s.Norm, s.C) || !ArcSin(s.C, arcSin)) {
-        return false;
-    }
-    // The minus sign turns the planet seen from the Sun into the Sun seen from the observer.
-    return Store(-arcSin * 180 / PiApprox, s.Altitude);
-}
-
 // The azimuth half: east and north components of the orbit vector at the observer, then the angle from north.
 bool ComputeAzimuth(TSolarState& s, const TDayAngles& a, Ext sinH, Ext cosH)
 {
     const Ext east = -sinH * a.CosQ + cosH * a.CosEps * a.SinQ;
-    const Ext north =
-        -a.SinPhi * cosH * a.CosQ - sinH * a.SinPhi * a.CosEps * a.SinQ - a.CosPhi * a.SinEps * a.SinQ;
+    const Ext north = -a.SinPhi * cosH * a.CosQ - sinH * a.SinPhi * a.CosEps * a.SinQ -
+                      a.Factors.CosPhi * a.SinEps * a.SinQ;
     if (!Store(east, s.E) || !Store(north, s.N) || s.N == 0) {
         return false;
     }
@@ -138,7 +110,7 @@ bool Sample(TSolarState& s, const TDayAngles& a, TPathSink& sink)
 {
     Ext sinH = 0;
     Ext cosH = 0;
-    if (!ComputeAltitude(s, a, sinH, cosH)) {
+    if (!detail::ComputeQuotient(s, a.Factors, sinH, cosH) || !detail::StoreAltitude(s, s.C)) {
         return false;
     }
     sink.Altitude(s.T, s.Altitude);
@@ -163,15 +135,15 @@ bool GuardedSample(TSolarState& s, const TDayAngles& a, TPathSink& sink)
 class TCollector final : public TPathSink
 {
 public:
-    explicit TCollector(std::vector<TPathSample>& samples) : Samples(samples) {}
+    explicit TCollector(std::vector<TPathSample>& samples) : m_samples(samples) {}
 
-    void Start(double t) { Samples.push_back({t, std::nullopt, std::nullopt, BranchAt(t)}); }
-    void Altitude(double, double altitude) override { Samples.back().Altitude = altitude; }
+    void Start(double t) { m_samples.push_back({t, std::nullopt, std::nullopt, BranchAt(t)}); }
+    void Altitude(double, double altitude) override { m_samples.back().Altitude = altitude; }
     void Horizon(double) override {}
-    void Azimuth(double, double azimuth, TBranch) override { Samples.back().Azimuth = azimuth; }
+    void Azimuth(double, double azimuth, TBranch) override { m_samples.back().Azimuth = azimuth; }
 
 private:
-    std::vector<TPathSample>& Samples;
+    std::vector<TPathSample>& m_samples;
 };
 
 void Run(TSolarState& state, TPathSink& sink, TCollector* collector)
@@ -179,7 +151,7 @@ void Run(TSolarState& state, TPathSink& sink, TCollector* collector)
     const TDayAngles angles = Prepare(state);
     sink.BeginRun();
     // The times accumulate by repeated addition, as the model has it, never as 0.2 * index.
-    for (; state.T <= 24; state.T = static_cast<double>(state.T + 0.2L)) {
+    for (; state.T <= 24; state.T = detail::NextSampleTime(state.T)) {
         if (collector != nullptr) {
             collector->Start(state.T);
         }
@@ -190,6 +162,50 @@ void Run(TSolarState& state, TPathSink& sink, TCollector* collector)
 }
 
 } // namespace
+
+namespace detail {
+
+TAltitudeFactors AltitudeFactors(const TSolarState& s)
+{
+    return {std::cos(s.Latitude), std::sqrt(Squared(s.Px) + Squared(s.Py) + Squared(s.Pz))};
+}
+
+bool ComputeQuotient(TSolarState& s, const TAltitudeFactors& f, Ext& sinH, Ext& cosH)
+{
+    if (!Store((static_cast<Ext>(s.T) + s.Offset) * PiApprox / 12, s.H)) {
+        return false;
+    }
+    // Standard functions of one argument: the compiler makes them a single sincos call.
+    sinH = std::sin(static_cast<Ext>(s.H));
+    cosH = std::cos(static_cast<Ext>(s.H));
+    if (!Store(cosH * f.CosPhi, s.Zx) || !Store(sinH * f.CosPhi, s.Zy)) {
+        return false;
+    }
+    const Ext dot =
+        static_cast<Ext>(s.Px) * s.Zx + static_cast<Ext>(s.Py) * s.Zy + static_cast<Ext>(s.Pz) * s.Zz;
+    const Ext norm = f.OrbitLength * std::sqrt(Squared(s.Zx) + Squared(s.Zy) + Squared(s.Zz));
+    if (!Store(dot, s.Dot) || !Store(norm, s.Norm) || s.Norm == 0) {
+        return false;
+    }
+    return Store(static_cast<Ext>(s.Dot) / s.Norm, s.C);
+}
+
+bool StoreAltitude(TSolarState& s, double c)
+{
+    Ext arcSin = 0;
+    if (!ArcSin(c, arcSin)) {
+        return false;
+    }
+    // The minus sign turns the planet seen from the Sun into the Sun seen from the observer.
+    return Store(-arcSin * 180 / PiApprox, s.Altitude);
+}
+
+double NextSampleTime(double t)
+{
+    return static_cast<double>(t + 0.2L);
+}
+
+} // namespace detail
 
 void SamplePath(TSolarState& state, TPathSink& sink)
 {

@@ -13,8 +13,8 @@ enum class TBranch
     AfterNoon
 };
 
-// Receives the points of a run. Within a sample: the altitude point, the horizon point, then the azimuth
-// point.
+// Receives the points of a run: BeginRun once, before the first sample, then within each sample the altitude
+// point, the horizon point (altitude 0) and the azimuth point, as far as the sample gets.
 struct TPathSink
 {
     virtual ~TPathSink() = default;
@@ -24,7 +24,7 @@ struct TPathSink
     virtual void Azimuth(double t, double azimuth, TBranch branch) = 0; // degrees from north through east
 };
 
-// One sample; a value is none when the sample failed before it.
+// One sample: hours of solar time, degrees; a value is none when the sample failed before it.
 struct TPathSample
 {
     double T;

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+
+// The model computes in the x87 extended format, whose 64-bit mantissa gives its results their last bits.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the solar core needs a long double with a 64-bit mantissa, as on x86-64 with GCC or Clang");
 
 namespace solar {
 

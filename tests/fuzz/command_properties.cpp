@@ -48,44 +48,44 @@ std::string Described(const TFuzzCommand& command)
 class TShownMessages
 {
 public:
-    explicit TShownMessages(const TFuzzCommand& command) : Command(command) {}
+    explicit TShownMessages(const TFuzzCommand& command) : m_command(command) {}
 
     void Show(const std::string& text)
     {
         const std::size_t step = StepOf(text);
         if (step == StepMessages.size()) {
-            Violation(Described(Command) + ": CheckInputs showed the unknown message " + Quoted(text));
+            Violation(Described(m_command) + ": CheckInputs showed the unknown message " + Quoted(text));
         }
-        if (!Steps.empty() && Steps.back() >= step) {
-            Violation(Described(Command) + ": CheckInputs showed " + Quoted(text) + " after " +
-                      Quoted(StepMessages[Steps.back()]));
+        if (!m_steps.empty() && m_steps.back() >= step) {
+            Violation(Described(m_command) + ": CheckInputs showed " + Quoted(text) + " after " +
+                      Quoted(StepMessages[m_steps.back()]));
         }
-        Steps.push_back(step);
+        m_steps.push_back(step);
     }
 
-    bool Empty() const { return Steps.empty(); }
+    bool Empty() const { return m_steps.empty(); }
     bool Has(std::string_view message) const
     {
-        return std::find(Steps.begin(), Steps.end(), StepOf(message)) != Steps.end();
+        return std::find(m_steps.begin(), m_steps.end(), StepOf(message)) != m_steps.end();
     }
     // True when no message of a step after the given message's step was shown.
     bool NoneAfter(std::string_view message) const
     {
-        return Steps.empty() || Steps.back() <= StepOf(message);
+        return m_steps.empty() || m_steps.back() <= StepOf(message);
     }
 
     std::string Listed() const
     {
-        std::string out = std::to_string(Steps.size()) + " messages";
-        for (const std::size_t step : Steps) {
+        std::string out = std::to_string(m_steps.size()) + " messages";
+        for (const std::size_t step : m_steps) {
             out += ", " + Quoted(StepMessages[step]);
         }
         return out;
     }
 
 private:
-    const TFuzzCommand& Command;
-    std::vector<std::size_t> Steps;
+    const TFuzzCommand& m_command;
+    std::vector<std::size_t> m_steps;
 };
 
 // A text fails its second reading only when its first, guarded one failed: the latitude's second reading

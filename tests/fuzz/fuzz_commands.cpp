@@ -7,7 +7,7 @@
 namespace fuzz {
 namespace {
 
-// Reads one field from pos on, up to and including its line feed.
+// Reads one field from pos on and moves pos past the line feed that ends it.
 std::string ReadField(std::string_view bytes, std::size_t& pos)
 {
     std::string field;

@@ -20,10 +20,10 @@ inline constexpr std::size_t MaxCommands = 8;
 // Decodes a run of up to MaxCommands commands; any bytes after them are ignored. Each command is four fields,
 // each ended by a line feed or by the end of the input: a control field, then the tilt, latitude and day
 // texts. In any field a backslash takes the next byte as it is, so that a text can hold a line feed. The
-// control field's first byte picks the month ('a' January
-// .. 'l' December, anything else none); the rest is the separator in UTF-8, where a byte that starts no valid
-// sequence stands for the code point of its value. No separator, or one that the number grammar itself uses
-// (a digit, blank, sign or exponent letter, which would make texts ambiguous), means the point.
+// control field's first byte picks the month ('a' January .. 'l' December, anything else none); the first
+// code point of the rest, in UTF-8, is the separator, where a byte that starts no valid sequence stands for
+// the code point of its value, and any later bytes are ignored. No separator, or one that the number grammar
+// itself uses (a digit, blank, sign or exponent letter, which would make texts ambiguous), means the point.
 std::vector<TFuzzCommand> DecodeCommands(std::string_view bytes);
 
 } // namespace fuzz

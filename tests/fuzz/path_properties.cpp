@@ -1,6 +1,7 @@
 #include "tests/fuzz/path_properties.h"
 
 #include "solar/solar_path.h"
+#include "tests/fuzz/day_event_properties.h"
 #include "tests/fuzz/violation.h"
 
 #include <algorithm>
@@ -100,14 +101,14 @@ std::size_t SampleIndex(double t)
 class TFaultySink final : public solar::TPathSink
 {
 public:
-    explicit TFaultySink(std::size_t faultySample) : FaultySample(faultySample) {}
+    explicit TFaultySink(std::size_t faultySample) : m_faultySample(faultySample) {}
 
     void BeginRun() override { Points.push_back({TPoint::Begin}); }
     void Altitude(double t, double altitude) override { Points.push_back({TPoint::Altitude, t, altitude}); }
     void Horizon(double t) override
     {
         Points.push_back({TPoint::Horizon, t});
-        if (SampleIndex(t) == FaultySample) {
+        if (SampleIndex(t) == m_faultySample) {
             throw std::runtime_error("the chart line refuses the point");
         }
     }
@@ -119,7 +120,7 @@ public:
     std::vector<TPoint> Points;
 
 private:
-    const std::size_t FaultySample;
+    const std::size_t m_faultySample;
 };
 
 // The points a faulty sink must receive for these collected samples: the faulty sample's points stop where
@@ -191,6 +192,9 @@ void CheckPath(solar::TSolarState& state)
     }
     if (fault.empty()) {
         fault = SinkFault(before, samples, anyFailed);
+    }
+    if (fault.empty()) {
+        fault = DayEventsFault(state, samples);
     }
     if (!fault.empty()) {
         Violation("SamplePath for tilt " + Exact(before.Tilt) + " rad, latitude " + Exact(before.Latitude) +

@@ -9,8 +9,8 @@ namespace fuzz {
 // [-90, 90] degrees and azimuths within [0, 360] (to 1e-9), an azimuth only where there is an altitude,
 // AzimuthFault set exactly when a sample failed, and D reduced by 82. The same state run through a sink that
 // throws from the horizon point of one sample must hand over the same points in order (start, then altitude,
-// horizon and azimuth per sample), lose only the rest of that sample, and set AzimuthFault. Aborts on any
-// violation.
+// horizon and azimuth per sample), lose only the rest of that sample, and set AzimuthFault. The day's key
+// numbers must hold what DayEventsFault checks. Aborts on any violation.
 void CheckPath(solar::TSolarState& state);
 
 } // namespace fuzz

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,28 +106,54 @@ TEST(SamplePath, RunsAFullDayIn121Samples)
     EXPECT_LT(*samples.front().Altitude, 0) << "the Sun below the horizon is handed over, not clipped";
 }
 
-// Records what a run hands over, in order.
+// Records what a run hands over, in order: 'B' when the run begins, then for each sample 'a' for its altitude
+// point, 'h' for its horizon point and 'z' for its azimuth point ('Z' after noon), with the time of each
+// point.
 struct RecordingSink : solar::TPathSink
 {
     std::string Calls;
-    int Altitudes = 0, Horizons = 0, Azimuths = 0, BeforeNoon = 0;
+    std::vector<double> Times;
 
     void BeginRun() override { Calls += 'B'; }
-    void Altitude(double, double) override { ++Altitudes; }
-    void Horizon(double) override { ++Horizons; }
-    void Azimuth(double, double, TBranch branch) override
+    void Altitude(double t, double) override { Record('a', t); }
+    void Horizon(double t) override { Record('h', t); }
+    void Azimuth(double t, double, TBranch branch) override
     {
-        ++Azimuths;
-        BeforeNoon += branch == TBranch::BeforeNoon ? 1 : 0;
+        Record(branch == TBranch::BeforeNoon ? 'z' : 'Z', t);
+    }
+
+    // The points of one sample share its time, and the samples follow the clock.
+    void ExpectTimesInOrder() const
+    {
+        for (std::size_t i = 1; i < Times.size(); ++i) {
+            const bool sameSample = Calls[i + 1] != 'a';
+            EXPECT_TRUE(sameSample ? Times[i] == Times[i - 1] : Times[i] > Times[i - 1]) << "point " << i;
+        }
+    }
+
+private:
+    void Record(char call, double t)
+    {
+        Calls += call;
+        Times.push_back(t);
     }
 };
+
+std::string Repeated(std::string_view calls, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += calls;
+    }
+    return out;
+}
 
 struct FaultCase
 {
     const char* name;
     std::string_view tilt, latitude, day;
     int month;
-    int azimuths;
+    int azimuths; // 0 or all 121
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os)
@@ -144,10 +171,10 @@ TEST_P(AzimuthFaults, KeepAltitudeAndHorizonPoints)
     solar::TSolarState state = Accepted(c.tilt, c.latitude, c.day, c.month);
     RecordingSink sink;
     solar::SamplePath(state, sink);
-    EXPECT_EQ(sink.Calls, "B");
-    EXPECT_EQ(sink.Altitudes, 121);
-    EXPECT_EQ(sink.Horizons, 121);
-    EXPECT_EQ(sink.Azimuths, c.azimuths);
+    const std::string expected =
+        c.azimuths == 0 ? "B" + Repeated("ah", 121) : "B" + Repeated("ahz", 61) + Repeated("ahZ", 60);
+    EXPECT_EQ(sink.Calls, expected);
+    sink.ExpectTimesInOrder();
     EXPECT_EQ(state.AzimuthFault, c.azimuths == 121 ? 0 : 1);
 }
 
@@ -172,9 +199,8 @@ TEST(SamplePath, ASinkThatThrowsFailsOnlyThatSample)
     } sink;
     solar::TSolarState state = Accepted("23.5", "56.1", "22", June);
     solar::SamplePath(state, sink);
-    EXPECT_EQ(sink.Altitudes, 121);
-    EXPECT_EQ(sink.Azimuths, 120);
-    EXPECT_EQ(sink.BeforeNoon, 60);
+    EXPECT_EQ(sink.Calls, "B" + Repeated("ahz", 60) + "ah" + Repeated("ahZ", 60));
+    sink.ExpectTimesInOrder();
     EXPECT_EQ(state.AzimuthFault, 1);
 }
 

@@ -1,0 +1,179 @@
+#include "solar/day_events.h"
+
+#include "solar/altitude_steps.h"
+#include "solar/solar_path.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+
+namespace solar {
+namespace {
+
+using Ext = long double;
+
+// The clock's angle runs at 3.1416 per 12 h, but the sine and cosine of it turn once per true 2 pi.
+constexpr Ext Turn = 2 * std::numbers::pi_v<Ext>;
+constexpr double SpanEnd = 24; // hours of solar time
+
+// The sampler's scalar product as A cos(psi) + B of the phase psi = H - Theta. The altitude falls as the
+// product grows and is above the horizon where the product is negative.
+struct TCurve
+{
+    Ext A;      // length of (Px, Py) times the cosine of the latitude
+    Ext B;      // Pz times Zz, the sine of the latitude as the sampler stores it
+    Ext Theta;  // direction of (Px, Py), radians
+    Ext Offset; // clock offset, hours
+};
+
+TCurve CurveOf(const TSolarState& s)
+{
+    return {std::hypot(Ext{s.Px}, Ext{s.Py}) * std::cos(s.Latitude), Ext{s.Pz} * s.Zz,
+            std::atan2(Ext{s.Py}, Ext{s.Px}), s.Offset};
+}
+
+// Calls visit with each solar time within 0..24 h at which the phase is psi modulo a full turn, ascending.
+template <class TVisit> void ForEachTimeAtPhase(const TCurve& c, Ext psi, TVisit visit)
+{
+    const Ext turnsBefore = std::floor((c.Offset * PiApprox / 12 - c.Theta - psi) / Turn);
+    // The span is just over one turn long, so it holds one or two of these times.
+    for (int n = 0; n < 3; ++n) {
+        const Ext rotation = (turnsBefore + n) * Turn + c.Theta + psi; // the sampler's H, radians
+        const double t = static_cast<double>(rotation * 12 / PiApprox - c.Offset);
+        if (t >= 0 && t <= SpanEnd) {
+            visit(t);
+        }
+    }
+}
+
+std::vector<THorizonCrossing> CrossingsOf(const TCurve& c)
+{
+    std::vector<THorizonCrossing> crossings;
+    // Where |B| >= |A| the product keeps the sign of B: the Sun at most touches the horizon.
+    if (!(std::fabs(c.B) < std::fabs(c.A))) {
+        return crossings;
+    }
+    const Ext alpha = std::acos(-c.B / c.A);
+    // Past the phase +alpha the product falls when A is positive: the Sun rises there.
+    const TCrossing atPlus = c.A > 0 ? TCrossing::Rising : TCrossing::Setting;
+    const TCrossing atMinus = c.A > 0 ? TCrossing::Setting : TCrossing::Rising;
+    crossings.reserve(3);
+    ForEachTimeAtPhase(c, alpha, [&](double t) { crossings.push_back({t, atPlus}); });
+    ForEachTimeAtPhase(c, -alpha, [&](double t) { crossings.push_back({t, atMinus}); });
+    std::sort(crossings.begin(), crossings.end(),
+              [](const THorizonCrossing& x, const THorizonCrossing& y) { return x.T < y.T; });
+    return crossings;
+}
+
+void FindSunriseAndSunset(TDayEvents& events)
+{
+    for (const THorizonCrossing& crossing : events.Crossings) {
+        if (!events.Sunrise && crossing.Kind == TCrossing::Rising) {
+            events.Sunrise = crossing.T;
+        } else if (events.Sunrise && !events.Sunset && crossing.Kind == TCrossing::Setting) {
+            events.Sunset = crossing.T;
+        }
+    }
+}
+
+double HoursAbove(const std::vector<THorizonCrossing>& crossings, bool aboveAtStart)
+{
+    double hours = 0;
+    double from = 0;
+    bool above = aboveAtStart;
+    for (const THorizonCrossing& crossing : crossings) {
+        if (above) {
+            hours += crossing.T - from;
+        }
+        above = crossing.Kind == TCrossing::Rising;
+        from = crossing.T;
+    }
+    return above ? hours + (SpanEnd - from) : hours;
+}
+
+double AltitudeAt(const TSolarState& state, const detail::TAltitudeFactors& factors, double t)
+{
+    TSolarState s = state;
+    s.T = t;
+    Ext sinH = 0;
+    Ext cosH = 0;
+    // At the zenith and the nadir rounding can push the quotient a last bit beyond 1, where a sample fails.
+    if (!detail::ComputeQuotient(s, factors, sinH, cosH) ||
+        !detail::StoreAltitude(s, std::clamp(s.C, -1.0, 1.0))) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return s.Altitude;
+}
+
+// The times of the samples, accumulated as the sampler accumulates them.
+const std::array<double, SamplesPerDay>& SampleTimes()
+{
+    static const std::array<double, SamplesPerDay> times = [] {
+        std::array<double, SamplesPerDay> out{};
+        for (std::size_t i = 1; i < out.size(); ++i) {
+            out[i] = detail::NextSampleTime(out[i - 1]);
+        }
+        return out;
+    }();
+    return times;
+}
+
+double NearestSampleTime(double t)
+{
+    const std::array<double, SamplesPerDay>& times = SampleTimes();
+    const auto after = std::min(std::lower_bound(times.begin(), times.end(), t), times.end() - 1);
+    if (after == times.begin()) {
+        return *after;
+    }
+    return *after - t < t - *(after - 1) ? *after : *(after - 1);
+}
+
+// The curve's extreme at phase psi, where the product is least (highest Sun) or greatest (lowest). The sample
+// next to it is a candidate too: the rounded curve is flat to its last bits there, and may stand a last bit
+// higher at the sample than at the exact phase.
+template <class TBeyond>
+TAltitudeAt Extreme(const TSolarState& state, const TCurve& curve, Ext psi, TBeyond beyond)
+{
+    const detail::TAltitudeFactors factors = detail::AltitudeFactors(state);
+    std::optional<TAltitudeAt> best;
+    ForEachTimeAtPhase(curve, psi, [&](double t) {
+        for (const double candidate : {t, NearestSampleTime(t)}) {
+            const double altitude = AltitudeAt(state, factors, candidate);
+            if (!best || beyond(altitude, best->Altitude)) {
+                best = TAltitudeAt{candidate, altitude};
+            }
+        }
+    });
+    return *best; // the span holds a whole turn, so every phase at least once
+}
+
+} // namespace
+
+double ModelAltitude(const TSolarState& state, double t)
+{
+    return AltitudeAt(state, detail::AltitudeFactors(state), t);
+}
+
+TDayEvents DayEvents(const TSolarState& state)
+{
+    const TCurve curve = CurveOf(state);
+    TDayEvents events{};
+    events.Crossings = CrossingsOf(curve);
+    const bool aboveAtStart =
+        events.Crossings.empty() ? curve.B < 0 : events.Crossings.front().Kind == TCrossing::Setting;
+    events.Kind = !events.Crossings.empty() ? TDayKind::RisesAndSets
+                  : aboveAtStart            ? TDayKind::PolarDay
+                                            : TDayKind::PolarNight;
+    FindSunriseAndSunset(events);
+    events.DayLength = HoursAbove(events.Crossings, aboveAtStart);
+    // The product A cos(psi) + B is least at psi = pi when A is positive, at 0 otherwise.
+    const Ext highestPhase = curve.A > 0 ? std::numbers::pi_v<Ext> : 0;
+    events.Highest = Extreme(state, curve, highestPhase, std::greater<>());
+    events.Lowest = Extreme(state, curve, std::numbers::pi_v<Ext> - highestPhase, std::less<>());
+    return events;
+}
+
+} // namespace solar
