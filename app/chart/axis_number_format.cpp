@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace chart {
+namespace orvelis::chart {
 namespace {
 
 QString Grouped(const QString& digits, const QString& separator)
@@ -39,4 +39,4 @@ QString FormatAxisNumber(double value, const QLocale& locale)
     return text;
 }
 
-} // namespace chart
+} // namespace orvelis::chart

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace chart {
+namespace orvelis::chart {
 namespace {
 
 constexpr double EndTolerance = 1e-6; // in steps
@@ -49,4 +49,4 @@ std::vector<double> TTickStep::TicksWithin(double min, double max) const
     return ticks;
 }
 
-} // namespace chart
+} // namespace orvelis::chart

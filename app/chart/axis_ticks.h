@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace chart {
+namespace orvelis::chart {
 
 // A step between axis ticks of the series 1, 2, 5, 10, 20, 50 ...: a mantissa of 1, 2 or 5 times a power of
 // ten. Held as integers so that every tick is one exact multiple, never a sum of rounded steps.
@@ -31,4 +31,4 @@ private:
     int m_exponent; // the power of ten
 };
 
-} // namespace chart
+} // namespace orvelis::chart

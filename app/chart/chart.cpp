@@ -138,13 +138,13 @@ TLineSeries* TChart::AddSeries(int penWidth)
     return m_series.back().get();
 }
 
-chart::TAxisSpan TChart::BottomAxisSpan()
+orvelis::chart::TAxisSpan TChart::BottomAxisSpan()
 {
     BringUpToDate();
     return m_bottomAxis.Span();
 }
 
-chart::TAxisSpan TChart::LeftAxisSpan()
+orvelis::chart::TAxisSpan TChart::LeftAxisSpan()
 {
     BringUpToDate();
     return m_leftAxis.Span();
@@ -224,7 +224,7 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
     }
     event->accept();
     const QPoint end = event->position().toPoint();
-    const std::optional<chart::TLeftDrag> drag = m_navigation.Release(end);
+    const std::optional<orvelis::chart::TLeftDrag> drag = m_navigation.Release(end);
     if (!drag)
         return;
     if (viewport()->rect().contains(end))
@@ -331,13 +331,14 @@ bool TChart::LayOut()
     return chart()->plotArea() != plot;
 }
 
-chart::TAxisSpan TChart::DataSpan(TSeriesSpan span) const
+orvelis::chart::TAxisSpan TChart::DataSpan(TSeriesSpan span) const
 {
-    std::optional<chart::TAxisSpan> all;
+    std::optional<orvelis::chart::TAxisSpan> all;
     for (const auto& series : m_series) {
-        const std::optional<chart::TAxisSpan> one = (*series.*span)();
+        const std::optional<orvelis::chart::TAxisSpan> one = (*series.*span)();
         if (one)
-            all = all ? chart::TAxisSpan{std::min(all->Min, one->Min), std::max(all->Max, one->Max)} : one;
+            all = all ? orvelis::chart::TAxisSpan{std::min(all->Min, one->Min), std::max(all->Max, one->Max)}
+                      : one;
     }
-    return all.value_or(chart::TAxisSpan{});
+    return all.value_or(orvelis::chart::TAxisSpan{});
 }

@@ -74,15 +74,15 @@ public:
     void setPanning(bool on) { m_navigation.setPanning(on); }
 
     // The zoom, restore and pan of the axes' spans.
-    chart::TChartNavigation& Navigation() { return m_navigation; }
+    orvelis::chart::TChartNavigation& Navigation() { return m_navigation; }
 
     // A new, empty line series on this chart, drawn `penWidth` pixels wide; the chart owns it.
     TLineSeries* AddSeries(int penWidth);
 
     // What the axes show now: the data's own span in the full view (0 to 0 on an empty chart), the chosen
     // one after a zoom or pan; and the texts of their tick labels, lowest value first.
-    chart::TAxisSpan BottomAxisSpan();
-    chart::TAxisSpan LeftAxisSpan();
+    orvelis::chart::TAxisSpan BottomAxisSpan();
+    orvelis::chart::TAxisSpan LeftAxisSpan();
     QStringList BottomAxisLabels();
     QStringList LeftAxisLabels();
 
@@ -102,7 +102,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    using TSeriesSpan = std::optional<chart::TAxisSpan> (TLineSeries::*)() const;
+    using TSeriesSpan = std::optional<orvelis::chart::TAxisSpan> (TLineSeries::*)() const;
 
     void FrameBackWall();
     void ApplyTitle();
@@ -112,7 +112,7 @@ private:
     void BringUpToDate();
     bool UpdateAxes();
     bool LayOut();
-    chart::TAxisSpan DataSpan(TSeriesSpan span) const;
+    orvelis::chart::TAxisSpan DataSpan(TSeriesSpan span) const;
 
     QString m_titleText;
     bool m_titleVisible = true;
@@ -121,10 +121,10 @@ private:
     QColor m_gradientStartColor = Qt::white;
     QMargins m_margins{2, 2, 2, 2};
 
-    chart::TChartAxis m_bottomAxis;
-    chart::TChartAxis m_leftAxis;
+    orvelis::chart::TChartAxis m_bottomAxis;
+    orvelis::chart::TChartAxis m_leftAxis;
     std::vector<std::unique_ptr<TLineSeries>> m_series;
-    chart::TChartNavigation m_navigation;
+    orvelis::chart::TChartNavigation m_navigation;
 
     // The Qt chart lags behind the series, the axes' spans, the properties or the size.
     bool m_outOfDate = false;

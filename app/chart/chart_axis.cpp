@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace chart {
+namespace orvelis::chart {
 namespace {
 
 // The finest step the number format can tell apart.
@@ -115,4 +115,4 @@ void TChartAxis::Apply(const std::vector<double>& ticks, const QStringList& labe
         m_axis->append(labels[static_cast<qsizetype>(i)], ticks[i]);
 }
 
-} // namespace chart
+} // namespace orvelis::chart

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace chart {
+namespace orvelis::chart {
 
 // The smallest and largest value an axis shows, in the units of the values plotted against it.
 struct TAxisSpan
@@ -60,4 +60,4 @@ private:
     double m_start = 0; // where the first category begins
 };
 
-} // namespace chart
+} // namespace orvelis::chart

@@ -3,7 +3,7 @@
 #include <QRubberBand>
 #include <QtCharts/QChartView>
 
-namespace chart {
+namespace orvelis::chart {
 namespace {
 
 TAxisSpan Shifted(const TAxisSpan& span, double by)
@@ -98,4 +98,4 @@ void TChartNavigation::Pan(QPoint move)
     ShowSpans(Shifted(m_bottom.DrawnSpan(), shift.x()), Shifted(m_left.DrawnSpan(), shift.y()));
 }
 
-} // namespace chart
+} // namespace orvelis::chart

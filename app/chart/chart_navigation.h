@@ -12,7 +12,7 @@
 class QChartView;
 class QRubberBand;
 
-namespace chart {
+namespace orvelis::chart {
 
 // The mouse navigation of one chart view: a left drag right and down zooms to the dragged rectangle, a left
 // drag any other way restores the full view, a right drag pans while panning is on. It keeps whether the
@@ -59,4 +59,4 @@ private:
     QPoint m_dragLast;
 };
 
-} // namespace chart
+} // namespace orvelis::chart

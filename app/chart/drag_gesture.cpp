@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace chart {
+namespace orvelis::chart {
 namespace {
 
 constexpr int DragThreshold = 16; // pixels, in each direction
@@ -17,4 +17,4 @@ TLeftDrag ClassifyLeftDrag(QPoint from, QPoint to)
     return move.x() > 0 && move.y() > 0 ? TLeftDrag::ZoomIn : TLeftDrag::FullView;
 }
 
-} // namespace chart
+} // namespace orvelis::chart

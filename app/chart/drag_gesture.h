@@ -2,7 +2,7 @@
 
 #include <QPoint>
 
-namespace chart {
+namespace orvelis::chart {
 
 enum class TLeftDrag
 {
@@ -16,4 +16,4 @@ enum class TLeftDrag
 // any other way; anything shorter is a click.
 TLeftDrag ClassifyLeftDrag(QPoint from, QPoint to);
 
-} // namespace chart
+} // namespace orvelis::chart

@@ -27,19 +27,19 @@ void TLineSeries::AddXY(double x, double y, const QString& label, const QColor& 
             : std::upper_bound(m_points.begin(), m_points.end(), x,
                                [](double value, const TPoint& point) { return value < point.X; });
     m_points.insert(after, {x, y, label, color});
-    m_ySpan = m_ySpan ? chart::TAxisSpan{std::min(m_ySpan->Min, y), std::max(m_ySpan->Max, y)}
-                      : chart::TAxisSpan{y, y};
+    m_ySpan = m_ySpan ? orvelis::chart::TAxisSpan{std::min(m_ySpan->Min, y), std::max(m_ySpan->Max, y)}
+                      : orvelis::chart::TAxisSpan{y, y};
     Changed();
 }
 
-std::optional<chart::TAxisSpan> TLineSeries::XSpan() const
+std::optional<orvelis::chart::TAxisSpan> TLineSeries::XSpan() const
 {
     if (m_points.empty())
         return std::nullopt;
-    return chart::TAxisSpan{m_points.front().X, m_points.back().X};
+    return orvelis::chart::TAxisSpan{m_points.front().X, m_points.back().X};
 }
 
-std::optional<chart::TAxisSpan> TLineSeries::YSpan() const
+std::optional<orvelis::chart::TAxisSpan> TLineSeries::YSpan() const
 {
     return m_ySpan;
 }

@@ -38,8 +38,8 @@ public:
     QColor Color(int i) const { return m_points[Index(i)].Color; }
 
     // The smallest to the largest X and Y of the points; none while the series is empty.
-    std::optional<chart::TAxisSpan> XSpan() const;
-    std::optional<chart::TAxisSpan> YSpan() const;
+    std::optional<orvelis::chart::TAxisSpan> XSpan() const;
+    std::optional<orvelis::chart::TAxisSpan> YSpan() const;
 
     // Hands the points and the line colour to the Qt series when they changed since the last call. The
     // chart calls this before it is drawn.
@@ -61,6 +61,6 @@ private:
     int m_penWidth;
     std::function<void()> m_changed;
     std::vector<TPoint> m_points;
-    std::optional<chart::TAxisSpan> m_ySpan;
+    std::optional<orvelis::chart::TAxisSpan> m_ySpan;
     bool m_synchronised = true;
 };

@@ -69,8 +69,8 @@ void AxisLabelsTest::LabelsRoundValuesInsideTheSpan()
     TChart chart;
     ShowCorners(chart, from, to);
 
-    QCOMPARE(chart.BottomAxisSpan(), (chart::TAxisSpan{from.x(), to.x()}));
-    QCOMPARE(chart.LeftAxisSpan(), (chart::TAxisSpan{from.y(), to.y()}));
+    QCOMPARE(chart.BottomAxisSpan(), (orvelis::chart::TAxisSpan{from.x(), to.x()}));
+    QCOMPARE(chart.LeftAxisSpan(), (orvelis::chart::TAxisSpan{from.y(), to.y()}));
     QCOMPARE(chart.BottomAxisLabels(), bottom);
     QCOMPARE(chart.LeftAxisLabels(), left);
 }
@@ -81,8 +81,8 @@ void AxisLabelsTest::EmptyChartSpansZeroToZeroWithOneLabel()
     chart.resize(529, 305);
     chart.AddSeries(2);
 
-    QCOMPARE(chart.BottomAxisSpan(), (chart::TAxisSpan{0, 0}));
-    QCOMPARE(chart.LeftAxisSpan(), (chart::TAxisSpan{0, 0}));
+    QCOMPARE(chart.BottomAxisSpan(), (orvelis::chart::TAxisSpan{0, 0}));
+    QCOMPARE(chart.LeftAxisSpan(), (orvelis::chart::TAxisSpan{0, 0}));
     QCOMPARE(chart.BottomAxisLabels(), QStringList{"0"});
     QCOMPARE(chart.LeftAxisLabels(), QStringList{"0"});
 }

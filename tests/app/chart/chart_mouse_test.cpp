@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-using Span = chart::TAxisSpan;
+using Span = orvelis::chart::TAxisSpan;
 
 // Zooming, restoring and panning with the mouse, on a shown chart whose data run from (0, 0) to (24, 360).
 class ChartMouseTest : public QObject

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using Span = chart::TAxisSpan;
+using Span = orvelis::chart::TAxisSpan;
 
 class LineSeriesTest : public QObject
 {

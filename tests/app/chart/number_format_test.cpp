@@ -41,7 +41,7 @@ void NumberFormatTest::Formats()
     QFETCH(double, value);
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
-    QCOMPARE(chart::FormatAxisNumber(value, locale), text);
+    QCOMPARE(orvelis::chart::FormatAxisNumber(value, locale), text);
 }
 
 QTEST_APPLESS_MAIN(NumberFormatTest)

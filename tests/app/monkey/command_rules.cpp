@@ -224,12 +224,12 @@ std::array<const TLineSeries*, 2> SeriesOf(const TWindowFixture& window, const T
 }
 
 // The smallest to the largest X and Y of the chart's points; 0 to 0 without points.
-std::array<chart::TAxisSpan, 2> DataSpans(const TWindowFixture& window, const TChart* chart)
+std::array<orvelis::chart::TAxisSpan, 2> DataSpans(const TWindowFixture& window, const TChart* chart)
 {
-    std::optional<chart::TAxisSpan> x, y;
-    const auto widen = [](std::optional<chart::TAxisSpan>& span, double value) {
-        span = span ? chart::TAxisSpan{std::min(span->Min, value), std::max(span->Max, value)}
-                    : chart::TAxisSpan{value, value};
+    std::optional<orvelis::chart::TAxisSpan> x, y;
+    const auto widen = [](std::optional<orvelis::chart::TAxisSpan>& span, double value) {
+        span = span ? orvelis::chart::TAxisSpan{std::min(span->Min, value), std::max(span->Max, value)}
+                    : orvelis::chart::TAxisSpan{value, value};
     };
     for (const TLineSeries* series : SeriesOf(window, chart)) {
         for (int i = 0; i < series->Count(); ++i) {
@@ -237,17 +237,17 @@ std::array<chart::TAxisSpan, 2> DataSpans(const TWindowFixture& window, const TC
             widen(y, series->Y(i));
         }
     }
-    return {x.value_or(chart::TAxisSpan{}), y.value_or(chart::TAxisSpan{})};
+    return {x.value_or(orvelis::chart::TAxisSpan{}), y.value_or(orvelis::chart::TAxisSpan{})};
 }
 
-QString Spanned(const chart::TAxisSpan& span)
+QString Spanned(const orvelis::chart::TAxisSpan& span)
 {
     return QStringLiteral("%1 to %2").arg(span.Min, 0, 'g', 17).arg(span.Max, 0, 'g', 17);
 }
 
 QString ChartRule(const TEvent& event, const TWindowState& before, const TWindowFixture& window)
 {
-    for (const chart::TAxisSpan& span : Observe(window).Spans) {
+    for (const orvelis::chart::TAxisSpan& span : Observe(window).Spans) {
         if (!std::isfinite(span.Min) || !std::isfinite(span.Max) || span.Min > span.Max) {
             return QStringLiteral("an axis spans %1").arg(Spanned(span));
         }
@@ -255,10 +255,11 @@ QString ChartRule(const TEvent& event, const TWindowState& before, const TWindow
     if (event.Chart == nullptr) {
         return {};
     }
-    const std::array<chart::TAxisSpan, 2> shown{event.Chart->BottomAxisSpan(), event.Chart->LeftAxisSpan()};
+    const std::array<orvelis::chart::TAxisSpan, 2> shown{event.Chart->BottomAxisSpan(),
+                                                         event.Chart->LeftAxisSpan()};
     const bool altitude = event.Chart == window.Chart("Chart1");
-    const std::array<chart::TAxisSpan, 2> earlier{before.Spans[altitude ? 0 : 2],
-                                                  before.Spans[altitude ? 1 : 3]};
+    const std::array<orvelis::chart::TAxisSpan, 2> earlier{before.Spans[altitude ? 0 : 2],
+                                                           before.Spans[altitude ? 1 : 3]};
     const bool unchanged = shown == earlier;
     if (event.Gesture == TGesture::FullView && shown != DataSpans(window, event.Chart)) {
         return QStringLiteral("the full view spans %1 and %2").arg(Spanned(shown[0]), Spanned(shown[1]));

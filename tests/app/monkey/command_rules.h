@@ -13,8 +13,8 @@ namespace monkey {
 // The window as it was just before an event: what the rules compare the outcome with.
 struct TWindowState
 {
-    QList<int> Counts;                       // points of Series1 to Series4
-    std::array<chart::TAxisSpan, 4> Spans{}; // Chart1 bottom and left, Chart2 bottom and left
+    QList<int> Counts;                                // points of Series1 to Series4
+    std::array<orvelis::chart::TAxisSpan, 4> Spans{}; // Chart1 bottom and left, Chart2 bottom and left
     QString LastExportName;
     QString DialogFileName;
 };

@@ -20,8 +20,8 @@ constexpr int January = 0, March = 2, June = 5;
 QPoint PixelOf(TChart* chart, double x, double y)
 {
     // The spans first: reading them brings the chart, and so its plot area, up to date.
-    const chart::TAxisSpan bottom = chart->BottomAxisSpan();
-    const chart::TAxisSpan left = chart->LeftAxisSpan();
+    const orvelis::chart::TAxisSpan bottom = chart->BottomAxisSpan();
+    const orvelis::chart::TAxisSpan left = chart->LeftAxisSpan();
     const QRectF area = chart->chart()->plotArea();
     const double px = area.left() + (x - bottom.Min) / (bottom.Max - bottom.Min) * area.width();
     const double py = area.bottom() - (y - left.Min) / (left.Max - left.Min) * area.height();
@@ -266,7 +266,7 @@ void WindowTest::zoomDragAndItsReset()
     TWindowFixture window;
     window.Plot(QStringLiteral("22"), June);
     TChart* chart = window.Chart("Chart1");
-    const chart::TAxisSpan fullBottom = chart->BottomAxisSpan();
+    const orvelis::chart::TAxisSpan fullBottom = chart->BottomAxisSpan();
     QCOMPARE(fullBottom.Min, 0.0);
     QCOMPARE(fullBottom.Max, 23.999999999999947);
     QWidget* viewport = chart->viewport();
