@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 
@@ -224,12 +225,25 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
     }
     event->accept();
     const QPoint end = event->position().toPoint();
+    const bool menu = event->button() == Qt::RightButton && !m_navigation.Moved();
     const std::optional<orvelis::chart::TLeftDrag> drag = m_navigation.Release(end);
+    if (menu)
+        emit menuRequested(event->globalPosition().toPoint());
     if (!drag)
         return;
     if (viewport()->rect().contains(end))
         emit released();
     m_navigation.Finish(*drag, end);
+}
+
+void TChart::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Copy)) {
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit copyRequested();
 }
 
 void TChart::FrameBackWall()

@@ -90,6 +90,11 @@ signals:
     // The left button was released over the chart; sent before the chart handles the release itself, so a
     // zoom drag's end comes after whatever the receivers do.
     void released();
+    // The right button was pressed and released without moving in between: the place for a context menu,
+    // in global screen pixels.
+    void menuRequested(QPoint globalAt);
+    // The copy key (Ctrl+C) was pressed while the chart had the focus.
+    void copyRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -100,6 +105,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     using TSeriesSpan = std::optional<orvelis::chart::TAxisSpan> (TLineSeries::*)() const;

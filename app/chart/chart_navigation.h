@@ -35,6 +35,8 @@ public:
 
     // The drag this navigation follows: the button held since the press, or none.
     Qt::MouseButton DragButton() const { return m_dragButton; }
+    // Whether the pointer moved since the press.
+    bool Moved() const { return m_dragLast != m_dragStart; }
     void Press(Qt::MouseButton button, QPoint at);
     void Move(QPoint at);
     // Ends the drag at `end`; for a left drag, what it asks of the chart, to be carried out by Finish().
