@@ -13,12 +13,13 @@ using namespace orvelis::accuracy;
 constexpr TSite DefaultSite{"56.1", 56.1};
 constexpr int May = 4, June = 5, August = 7;
 
-// The known case: on 22 June at the defaults the real Sun culminates at 57.33 degrees (90 - 56.1 + 23.43), and
-// at 12 h of apparent solar time it stands due south; the model's 61st sample gives 57.3994.
+// The known case: on 22 June at the defaults the real Sun culminates at 57.33 degrees (90 - 56.1 + 23.43),
+// and at 12 h of apparent solar time it stands due south; the model's 61st sample gives 57.3994.
 TEST(PairedDay, KnownNoonAtTheDefaults)
 {
     const TModelDay model = ModelDay(DefaultSite.LatitudeText, 22, June);
-    const std::vector<TPairedSample> paired = PairedDay(ApparentSun, model.Samples, DefaultSite, {2025, 6, 22});
+    const std::vector<TPairedSample> paired =
+        PairedDay(ApparentSun, model.Samples, DefaultSite, {2025, 6, 22});
     ASSERT_EQ(paired.size(), 121u);
     const TPairedSample& noon = paired[60];
     EXPECT_NEAR(*noon.ModelAltitude, 57.3994, 5e-5);
@@ -26,9 +27,9 @@ TEST(PairedDay, KnownNoonAtTheDefaults)
     EXPECT_NEAR(noon.Real.Azimuth, 180, 1e-6);
 }
 
-// On 21 May the model's Sun transits ten minutes before 12 h, so its noon sample, put before noon by the clock,
-// lies on the wrong side of the meridian: its azimuth steps back, where its mirror image carries on. On 21 August
-// the transit comes after 12 h and no sample of the day is mirrored.
+// On 21 May the model's Sun transits ten minutes before 12 h, so its noon sample, put before noon by the
+// clock, lies on the wrong side of the meridian: its azimuth steps back, where its mirror image carries on.
+// On 21 August the transit comes after 12 h and no sample of the day is mirrored.
 TEST(PairedDay, MarksTheSamplesTheClockMirrors)
 {
     const TModelDay may = ModelDay(DefaultSite.LatitudeText, 21, May);
@@ -43,7 +44,8 @@ TEST(PairedDay, MarksTheSamplesTheClockMirrors)
     EXPECT_NEAR(AzimuthDifference(*mayDay[60].ModelAzimuth, mayDay[60].Real.Azimuth), -3.8, 0.05);
 
     const TModelDay august = ModelDay(DefaultSite.LatitudeText, 21, August);
-    const std::vector<TPairedSample> augustDay = PairedDay(ApparentSun, august.Samples, DefaultSite, {2025, 8, 21});
+    const std::vector<TPairedSample> augustDay =
+        PairedDay(ApparentSun, august.Samples, DefaultSite, {2025, 8, 21});
     for (std::size_t i = 0; i < augustDay.size(); ++i) {
         EXPECT_FALSE(augustDay[i].Mirrored && augustDay[i].Real.Altitude > 0) << "sample " << i;
     }
@@ -58,7 +60,7 @@ TEST(CompareDay, NoonMirrorIsTheBranchJumpOfMay)
     EXPECT_EQ(may.Model.Kind, TDayKind::RisesAndSets);
     EXPECT_EQ(may.Geometric.Kind, TDayKind::RisesAndSets);
     // The almanac's horizon, lower than the geometric one, lengthens the real day.
-    EXPECT_GT(may.Almanac.DayLength(), may.Geometric.DayLength());
+    EXPECT_GT(may.Almanac.DayLength, may.Geometric.DayLength);
 }
 
 struct AngleCase

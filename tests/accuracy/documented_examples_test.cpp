@@ -1,5 +1,5 @@
-// The real Sun held against examples whose answers are published: Meeus's worked examples, which libnova follows
-// and its own test suite uses, and the observer of libnova's documented sun.c example (Edinburgh).
+// The real Sun held against examples whose answers are published: Meeus's worked examples, which libnova
+// follows and its own test suite uses, and the observer of libnova's documented sun.c example (Edinburgh).
 #include "tools/accuracy/equinox.h"
 #include "tools/accuracy/real_sun.h"
 #include "tools/accuracy/solar_time.h"
@@ -32,8 +32,8 @@ TEST(DocumentedExamples, ApparentSunOfMeeus25b)
     EXPECT_NEAR(sun.dec, -Degrees(7, 47, 1.74), 0.001);
 }
 
-// Meeus, example 13.b, as libnova's test suite has it: Venus seen from Washington on 1987 April 10 at 19:21 UT.
-// libnova counts the azimuth from south; from north through east it is 180 degrees on.
+// Meeus, example 13.b, as libnova's test suite has it: Venus seen from Washington on 1987 April 10 at 19:21
+// UT. libnova counts the azimuth from south; from north through east it is 180 degrees on.
 TEST(DocumentedExamples, AzimuthOfMeeus13bFromNorth)
 {
     ln_date date{1987, 4, 10, 19, 21, 0};
@@ -74,12 +74,11 @@ TEST_P(EdinburghRiseAndSet, MatchesTheAlmanac)
     EXPECT_NEAR(times.set, MidnightJulianDay(c.date) + c.sunset / 24, Minute);
 }
 
-INSTANTIATE_TEST_SUITE_P(SunExample, EdinburghRiseAndSet,
-                         ::testing::Values(RiseSetCase{"JuneSolstice2025", {2025, 6, 21}, 3 + 26 / 60.0,
-                                                       21 + 2 / 60.0},
-                                           RiseSetCase{"DecemberSolstice2025", {2025, 12, 21}, 8 + 42 / 60.0,
-                                                       15 + 40 / 60.0}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SunExample, EdinburghRiseAndSet,
+    ::testing::Values(RiseSetCase{"JuneSolstice2025", {2025, 6, 21}, 3 + 26 / 60.0, 21 + 2 / 60.0},
+                      RiseSetCase{"DecemberSolstice2025", {2025, 12, 21}, 8 + 42 / 60.0, 15 + 40 / 60.0}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The March equinox of 2025 fell at 09:01 UT, 09:02 in dynamical time. libnova as it comes puts it more than
 // eight hours later, its Sun being on the equinox of J2000: the reason the Sun used here adds the precession.

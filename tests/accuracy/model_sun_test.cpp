@@ -39,16 +39,16 @@ TEST(ModelDayTimes, TwelveHoursOnTheModelsEquinox)
     for (const char* latitude : {"0", "30", "56.1", "66.5"}) {
         const TModelDay day = ModelDay(latitude, 23, March);
         EXPECT_NEAR(ModelDeclination(day.State), 0, 1e-9) << latitude;
-        const TDayTimes times = ModelDayTimes(day.Samples);
+        const TDayTimes times = ModelDayTimes(day.State);
         ASSERT_EQ(times.Kind, TDayKind::RisesAndSets) << latitude;
-        EXPECT_NEAR(times.DayLength() * 60, 12 * 60, 0.2) << latitude;
+        EXPECT_NEAR(times.DayLength * 60, 12 * 60, 0.2) << latitude;
     }
 }
 
 TEST(ModelDayTimes, SunriseAndSunsetBracketTheirSamples)
 {
     const TModelDay day = ModelDay("56.1", 22, June);
-    const TDayTimes times = ModelDayTimes(day.Samples);
+    const TDayTimes times = ModelDayTimes(day.State);
     ASSERT_EQ(times.Kind, TDayKind::RisesAndSets);
     // Samples 17 and 18 (3.2 h and 3.4 h) straddle the sunrise, 104 and 105 (20.6 h and 20.8 h) the sunset.
     EXPECT_LT(*day.Samples[16].Altitude, 0);
@@ -63,8 +63,8 @@ TEST(ModelDayTimes, SunriseAndSunsetBracketTheirSamples)
 
 TEST(ModelDayTimes, PolarDayAndNight)
 {
-    EXPECT_EQ(ModelDayTimes(ModelDay("80", 21, June).Samples).Kind, TDayKind::PolarDay);
-    EXPECT_EQ(ModelDayTimes(ModelDay("80", 21, December).Samples).Kind, TDayKind::PolarNight);
+    EXPECT_EQ(ModelDayTimes(ModelDay("80", 21, June).State).Kind, TDayKind::PolarDay);
+    EXPECT_EQ(ModelDayTimes(ModelDay("80", 21, December).State).Kind, TDayKind::PolarNight);
 }
 
 } // namespace

@@ -16,7 +16,8 @@ void Widen(TExtreme& extreme, double difference, double t)
     }
 }
 
-// Whether the model's Sun climbs at sample i, judged from its neighbours (or the one neighbour at either end).
+// Whether the model's Sun climbs at sample i, judged from its neighbours (or the one neighbour at either
+// end).
 std::optional<bool> Climbing(const std::vector<solar::TPathSample>& model, std::size_t i)
 {
     const solar::TPathSample& before = model[i == 0 ? 0 : i - 1];
@@ -71,7 +72,7 @@ TDayComparison CompareDay(TEquatorialSource sun, const TSite& site, const TCalen
             Widen(comparison.Branch, AzimuthDifference(*s.ModelAzimuth, 360 - *s.ModelAzimuth), s.T);
         }
     }
-    comparison.Model = ModelDayTimes(model.Samples);
+    comparison.Model = ModelDayTimes(model.State);
     comparison.Geometric = RealDayTimes(sun, date, site.Latitude, GeometricHorizon);
     comparison.Almanac = RealDayTimes(sun, date, site.Latitude, AlmanacHorizon);
     return comparison;

@@ -11,10 +11,11 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const std::optional<accuracy::TCommand> command = accuracy::ReadCommand(arguments);
     if (!command) {
-        std::cerr << "usage: accuracy [--altitude-curves] [YEAR]\n"
-                     "Compares the model at the Earth's tilt with the real Sun of YEAR ("
-                  << accuracy::FirstYear << " to " << accuracy::LastYear << ", default " << accuracy::DefaultYear
-                  << ") from libnova and prints Markdown, or with --altitude-curves the data of the figure.\n";
+        std::cerr
+            << "usage: accuracy [--altitude-curves] [YEAR]\n"
+               "Compares the model at the Earth's tilt with the real Sun of YEAR ("
+            << accuracy::FirstYear << " to " << accuracy::LastYear << ", default " << accuracy::DefaultYear
+            << ") from libnova and prints Markdown, or with --altitude-curves the data of the figure.\n";
         return 2;
     }
     if (command->Output == accuracy::TOutput::AltitudeCurves) {

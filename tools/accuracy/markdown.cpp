@@ -55,7 +55,7 @@ std::array<std::string, 3> DayTimeCells(const TDayTimes& model, const TDayTimes&
 {
     if (model.Kind == TDayKind::RisesAndSets && real.Kind == TDayKind::RisesAndSets) {
         return {Signed((model.Sunrise - real.Sunrise) * 60, 1), Signed((model.Sunset - real.Sunset) * 60, 1),
-                Signed((model.DayLength() - real.DayLength()) * 60, 1)};
+                Signed((model.DayLength - real.DayLength) * 60, 1)};
     }
     if (model.Kind == real.Kind) {
         return {"both " + KindName(model.Kind), "—", "—"};

@@ -28,7 +28,11 @@ TModelDay ModelDay(std::string_view latitudeText, int day, int monthPosition);
 // The declination of the model's Sun, degrees: fixed for the whole day, read off the orbit vector.
 double ModelDeclination(const solar::TSolarState& state);
 
-// Sunrise and sunset where the model's altitude crosses zero, interpolated linearly between samples.
-TDayTimes ModelDayTimes(const std::vector<solar::TPathSample>& samples);
+// The core's key numbers of the day the state was last sampled for: sunrise, sunset and day length, from the
+// model's own altitude curve.
+TDayTimes ModelDayTimes(const solar::TSolarState& state);
+
+// The solar time of the model's highest altitude that day, hours: its transit, from the same key numbers.
+double ModelTransit(const solar::TSolarState& state);
 
 } // namespace orvelis::accuracy

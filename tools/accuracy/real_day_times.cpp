@@ -27,8 +27,8 @@ double Crossing(TEquatorialSource sun, double latitude, double horizon, double f
 
 } // namespace
 
-std::optional<ln_rst_time> LibraryRiseAndSet(TEquatorialSource sun, const TCalendarDate& date, double latitude,
-                                             double horizon, TDayKind& kind)
+std::optional<ln_rst_time> LibraryRiseAndSet(TEquatorialSource sun, const TCalendarDate& date,
+                                             double latitude, double horizon, TDayKind& kind)
 {
     ln_lnlat_posn observer{0, latitude};
     ln_rst_time times{};
@@ -51,7 +51,10 @@ TDayTimes RealDayTimes(TEquatorialSource sun, const TCalendarDate& date, double 
                                  std::min(search->rise + HalfHour, noon), search->rise);
     const double set = Crossing(sun, latitude, horizon, std::max(search->set - HalfHour, noon),
                                 search->set + HalfHour, search->set);
-    return {TDayKind::RisesAndSets, SolarTime(sun, rise), SolarTime(sun, set)};
+    // The day length in hours of apparent solar time, the model's clock as it is read here.
+    const double sunrise = SolarTime(sun, rise);
+    const double sunset = SolarTime(sun, set);
+    return {TDayKind::RisesAndSets, sunrise, sunset, sunset - sunrise};
 }
 
 } // namespace orvelis::accuracy

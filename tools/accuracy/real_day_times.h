@@ -15,13 +15,14 @@ inline constexpr double AlmanacHorizon = -0.8333;
 inline constexpr double GeometricHorizon = 0;
 
 // libnova's rise and set search as it comes, at latitude (degrees) and longitude 0 with the Sun's centre at
-// horizon (degrees of altitude): Julian days, or none when the Sun stays up or down (kind in the second form).
-std::optional<ln_rst_time> LibraryRiseAndSet(TEquatorialSource sun, const TCalendarDate& date, double latitude,
-                                             double horizon, TDayKind& kind);
+// horizon (degrees of altitude): Julian days, or none when the Sun stays up or down (kind in the second
+// form).
+std::optional<ln_rst_time> LibraryRiseAndSet(TEquatorialSource sun, const TCalendarDate& date,
+                                             double latitude, double horizon, TDayKind& kind);
 
 // Sunrise and sunset of the real Sun on the date: libnova's search, then each time made exact by bisection on
-// the altitude within half an hour of it (the search takes one correcting step, which leaves minutes where the
-// Sun meets the horizon at a grazing angle).
+// the altitude within half an hour of it (the search takes one correcting step, which leaves minutes where
+// the Sun meets the horizon at a grazing angle).
 TDayTimes RealDayTimes(TEquatorialSource sun, const TCalendarDate& date, double latitude, double horizon);
 
 } // namespace orvelis::accuracy

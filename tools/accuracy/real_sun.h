@@ -9,9 +9,10 @@ namespace orvelis::accuracy {
 using TEquatorialSource = void (*)(double julianDay, ln_equ_posn* position);
 
 // The Sun's apparent ecliptic longitude and latitude of date, degrees, for a Julian day (universal time is
-// taken for dynamical time: 69 s in 2025, 0.001 degrees of the Sun's motion), from libnova's VSOP87 position, made right where the library is not: libnova 0.16 returns
-// the Sun's longitude on the fixed equinox of J2000 (0.34 degrees behind in 2025) and applies 1/360 of the
-// aberration. Here the general precession since J2000 and the whole aberration are added.
+// taken for dynamical time: 69 s in 2025, 0.001 degrees of the Sun's motion), from libnova's VSOP87 position,
+// made right where the library is not: libnova 0.16 returns the Sun's longitude on the fixed equinox of J2000
+// (0.34 degrees behind in 2025) and applies 1/360 of the aberration. Here the general precession since J2000
+// and the whole aberration are added.
 ln_lnlat_posn ApparentEcliptic(double julianDay);
 
 // libnova's own apparent ecliptic position, as it comes.

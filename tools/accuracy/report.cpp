@@ -25,9 +25,9 @@ constexpr std::array<TSite, 5> Sites{{{"0", 0}, {"30", 30}, {"56.1", 56.1}, {"66
 constexpr TSite DefaultSite{"56.1", 56.1};
 constexpr int TableDay = 21;
 
-constexpr std::array<const char*, 12> MonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November",
-                                                 "December"};
+constexpr std::array<const char*, 12> MonthNames{"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 
 // The equinoxes and solstices as the window's note gives them.
 struct TNotedDate
@@ -109,7 +109,8 @@ std::vector<TDateSources> SourcesOfYear(int year)
     return sources;
 }
 
-void PrintSummary(std::ostream& out, const std::vector<TSiteDay>& days, const std::vector<TDateSources>& sources)
+void PrintSummary(std::ostream& out, const std::vector<TSiteDay>& days,
+                  const std::vector<TDateSources>& sources)
 {
     const auto altitude = [](const TSiteDay& d) { return d.Comparison.Altitude; };
     const auto azimuthUp = [](const TSiteDay& d) { return d.Comparison.AzimuthUp; };
@@ -134,11 +135,14 @@ void PrintSummary(std::ostream& out, const std::vector<TSiteDay>& days, const st
 void PrintSources(std::ostream& out, const std::vector<TDateSources>& sources)
 {
     out << "### Where the differences come from, date by date\n\n"
-        << "The same for every site. Declinations in degrees: the model's (fixed all day) and the real Sun's at "
+        << "The same for every site. Declinations in degrees: the model's (fixed all day) and the real Sun's "
+           "at "
            "12 h, their difference and its parts: the tilt, the equinox at day 82 and the ellipse. The real "
-           "declination's drift from 0 h to 24 h. The model's transit in minutes from 12 h of its clock (the "
-           "midpoint of its sunrise and sunset at 56.1°); the real Sun transits at 12 h exactly. The model's "
-           "orbit angle minus the real Sun's longitude, and the largest angle on the sky between the two Suns "
+           "declination's drift from 0 h to 24 h. The model's transit in minutes from 12 h of its clock (its "
+           "highest altitude, from the core's key numbers); the real Sun transits at 12 h exactly. The "
+           "model's "
+           "orbit angle minus the real Sun's longitude, and the largest angle on the sky between the two "
+           "Suns "
            "over the day, degrees.\n\n";
     Row(out, {"date", "model δ", "real δ", "Δδ", "tilt", "equinox", "ellipse", "real drift", "model transit",
               "orbit angle", "on the sky"});
@@ -173,8 +177,8 @@ void PrintSiteTable(std::ostream& out, const std::vector<TSiteDay>& days, const 
         const auto geometric = DayTimeCells(c.Model, c.Geometric);
         const auto almanac = DayTimeCells(c.Model, c.Almanac);
         Row(out, {DateName(day.Month, TableDay), ExtremeCell(c.Altitude), ExtremeCell(c.Azimuth),
-                  ExtremeOrNone(c.AzimuthUp), ExtremeOrNone(c.Branch), geometric[0], geometric[1], geometric[2],
-                  almanac[0], almanac[1], almanac[2]});
+                  ExtremeOrNone(c.AzimuthUp), ExtremeOrNone(c.Branch), geometric[0], geometric[1],
+                  geometric[2], almanac[0], almanac[1], almanac[2]});
     }
     out << '\n';
 }
@@ -185,7 +189,7 @@ void PrintNotedDate(std::ostream& out, int year, const TNotedDate& noted)
     const TCalendarDate date{year, noted.Month, noted.Day};
     const TModelDay model = ModelDay(DefaultSite.LatitudeText, noted.Day, noted.Month - 1);
     const std::vector<TPairedSample> paired = PairedDay(ApparentSun, model.Samples, DefaultSite, date);
-    const TDayTimes modelTimes = ModelDayTimes(model.Samples);
+    const TDayTimes modelTimes = ModelDayTimes(model.State);
     const TDayTimes realTimes = RealDayTimes(ApparentSun, date, DefaultSite.Latitude, GeometricHorizon);
     out << "#### " << DateName(noted.Month, noted.Day) << "\n\n"
         << "Sunrise and sunset: model " << Clock(modelTimes.Sunrise) << " and " << Clock(modelTimes.Sunset)
@@ -222,7 +226,8 @@ double LargestSearchCorrection(int year, double latitude)
         const TCalendarDate date{year, month, TableDay};
         for (const double horizon : {GeometricHorizon, AlmanacHorizon}) {
             TDayKind kind = TDayKind::RisesAndSets;
-            const std::optional<ln_rst_time> search = LibraryRiseAndSet(ApparentSun, date, latitude, horizon, kind);
+            const std::optional<ln_rst_time> search =
+                LibraryRiseAndSet(ApparentSun, date, latitude, horizon, kind);
             if (!search) {
                 continue;
             }
@@ -271,8 +276,10 @@ void PrintReport(std::ostream& out, int year)
     const std::vector<TSiteDay> days = CompareYear(ApparentSun, year);
     out << "## The model at tilt " << EarthTilt << "° against the real Sun of " << year << "\n\n"
         << "The model is the core driven as the window drives it (tilt \"" << EarthTilt
-        << "\", the latitude, the day and the month; 121 samples). The real Sun is libnova's, at longitude 0, "
-           "with the model's solar time read as apparent solar time there, so that the equation of time is no "
+        << "\", the latitude, the day and the month; 121 samples). The real Sun is libnova's, at longitude "
+           "0, "
+           "with the model's solar time read as apparent solar time there, so that the equation of time is "
+           "no "
            "part of the differences. Δ is model minus real; altitudes on both sides are geometric, without "
            "refraction. Dates are the 21st of each month of "
         << year << ".\n\n";

@@ -20,8 +20,8 @@ double HourAngle(TEquatorialSource sun, double julianDay);
 // Apparent solar time at longitude 0, hours from 0 to 24: 12 h at the upper transit.
 double SolarTime(TEquatorialSource sun, double julianDay);
 
-// The Julian day of universal time, on or next to the date, at which the apparent solar time at longitude 0 is
-// the given hours (0 to 24; 24 h is the next midnight): the equation of time is found, not assumed.
+// The Julian day of universal time, on or next to the date, at which the apparent solar time at longitude 0
+// is the given hours (0 to 24; 24 h is the next midnight): the equation of time is found, not assumed.
 double JulianDayOfSolarTime(TEquatorialSource sun, const TCalendarDate& date, double hours);
 
 } // namespace orvelis::accuracy

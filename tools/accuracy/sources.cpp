@@ -14,8 +14,8 @@ namespace {
 
 constexpr double Radians = std::numbers::pi / 180;
 constexpr double TropicalYear = 365.2422; // days
-// The site whose model day gives the transit and the separation: the Sun rises and sets there on every date,
-// and the angle between two Suns on the sky is the same from every site.
+// The site whose model day gives the separation, the same from every site: the angle between two Suns on the
+// sky does not depend on where they are seen from.
 constexpr TSite Site{"56.1", 56.1};
 
 // The declination of a Sun at ecliptic longitude on an ecliptic of the given obliquity, degrees.
@@ -31,20 +31,13 @@ double RealDeclination(double julianDay)
     return equatorial.dec;
 }
 
-// The model's Sun keeps its declination all day, so its path is symmetric about the transit.
-double ModelTransitMinutes(const TModelDay& day)
-{
-    const TDayTimes times = ModelDayTimes(day.Samples);
-    return ((times.Sunrise + times.Sunset) / 2 - 12) * 60;
-}
-
 double LargestSeparation(const std::vector<TPairedSample>& paired)
 {
     double largest = 0;
     for (const TPairedSample& s : paired) {
         if (s.ModelAltitude && s.ModelAzimuth) {
-            largest = std::max(largest,
-                               Separation(*s.ModelAltitude, *s.ModelAzimuth, s.Real.Altitude, s.Real.Azimuth));
+            largest = std::max(
+                largest, Separation(*s.ModelAltitude, *s.ModelAzimuth, s.Real.Altitude, s.Real.Azimuth));
         }
     }
     return largest;
@@ -67,7 +60,7 @@ TDateSources DateSources(const TCalendarDate& date)
             Declination(modelTilt, uniformLongitude) - Declination(modelTilt, realLongitude),
             RealDeclination(JulianDayOfSolarTime(ApparentSun, date, 24)) -
                 RealDeclination(JulianDayOfSolarTime(ApparentSun, date, 0)),
-            ModelTransitMinutes(model),
+            (ModelTransit(model.State) - 12) * 60,
             Centred(modelLongitude - realLongitude),
             LargestSeparation(PairedDay(ApparentSun, model.Samples, Site, date))};
 }
