@@ -1,3 +1,4 @@
+#include "tools/accuracy/noted_dates.h"
 #include "tools/accuracy/report.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "tools/accuracy/command_line.h"
+#include "tools/accuracy/noted_dates.h"
 #include "tools/accuracy/report.h"
 
 #include <iostream>

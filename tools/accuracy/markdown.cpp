@@ -1,10 +1,21 @@
 #include "tools/accuracy/markdown.h"
 
+#include <libnova/julian_day.h>
+
 #include <cmath>
 #include <cstdio>
 
 namespace orvelis::accuracy {
 namespace {
+
+constexpr std::array<const char*, 12> MonthNames{"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
+
+const char* MonthName(int month)
+{
+    return MonthNames[static_cast<std::size_t>(month - 1)];
+}
 
 std::string Format(const char* format, double value, int decimals)
 {
@@ -48,6 +59,26 @@ std::string Clock(double hours)
     const long minutes = std::lround(hours * 60);
     char text[48];
     std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
+    return text;
+}
+
+std::string DateName(int month, int day)
+{
+    return std::to_string(day) + " " + MonthName(month);
+}
+
+std::string LatitudeName(double latitude)
+{
+    return Format("%.*g°", latitude, 4);
+}
+
+std::string DynamicalTime(double julianDay)
+{
+    ln_date date{};
+    ln_get_date(julianDay, &date);
+    char text[48];
+    std::snprintf(text, sizeof text, "%d %s %02d:%02d TT", date.days, MonthName(date.months), date.hours,
+                  date.minutes);
     return text;
 }
 

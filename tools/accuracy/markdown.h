@@ -23,6 +23,15 @@ std::string ExtremeCell(const TExtreme& extreme);
 // Hours of solar time as "06:08".
 std::string Clock(double hours);
 
+// "21 March" for month 3 and day 21.
+std::string DateName(int month, int day);
+
+// A latitude in degrees as "56.1°".
+std::string LatitudeName(double latitude);
+
+// A Julian day of dynamical time as "20 March 09:02 TT".
+std::string DynamicalTime(double julianDay);
+
 // Sunrise, sunset and day length of the model against the real Sun, minutes model minus real; words where
 // either does not rise and set.
 std::array<std::string, 3> DayTimeCells(const TDayTimes& model, const TDayTimes& real);

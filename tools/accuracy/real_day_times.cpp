@@ -27,30 +27,31 @@ double Crossing(TEquatorialSource sun, double latitude, double horizon, double f
 
 } // namespace
 
-std::optional<ln_rst_time> LibraryRiseAndSet(TEquatorialSource sun, const TCalendarDate& date,
-                                             double latitude, double horizon, TDayKind& kind)
+TRiseAndSet LibraryRiseAndSet(TEquatorialSource sun, const TCalendarDate& date, double latitude,
+                              double horizon)
 {
     ln_lnlat_posn observer{0, latitude};
     ln_rst_time times{};
     // 1: above the horizon all day, -1: below it all day.
     const int outcome = ln_get_body_rst_horizon(MidnightJulianDay(date), &observer, sun, horizon, &times);
-    kind = outcome == 1 ? TDayKind::PolarDay : outcome == -1 ? TDayKind::PolarNight : TDayKind::RisesAndSets;
-    return outcome == 0 ? std::optional(times) : std::nullopt;
+    if (outcome != 0) {
+        return {outcome == 1 ? TDayKind::PolarDay : TDayKind::PolarNight};
+    }
+    return {TDayKind::RisesAndSets, times.rise, times.set};
 }
 
 TDayTimes RealDayTimes(TEquatorialSource sun, const TCalendarDate& date, double latitude, double horizon)
 {
-    TDayKind kind = TDayKind::RisesAndSets;
-    const std::optional<ln_rst_time> search = LibraryRiseAndSet(sun, date, latitude, horizon, kind);
-    if (!search) {
-        return {kind};
+    const TRiseAndSet search = LibraryRiseAndSet(sun, date, latitude, horizon);
+    if (search.Kind != TDayKind::RisesAndSets) {
+        return {search.Kind};
     }
     // The rise is looked for before the transit, the set after it.
     const double noon = JulianDayOfSolarTime(sun, date, 12);
-    const double rise = Crossing(sun, latitude, horizon, search->rise - HalfHour,
-                                 std::min(search->rise + HalfHour, noon), search->rise);
-    const double set = Crossing(sun, latitude, horizon, std::max(search->set - HalfHour, noon),
-                                search->set + HalfHour, search->set);
+    const double rise = Crossing(sun, latitude, horizon, search.Rise - HalfHour,
+                                 std::min(search.Rise + HalfHour, noon), search.Rise);
+    const double set = Crossing(sun, latitude, horizon, std::max(search.Set - HalfHour, noon),
+                                search.Set + HalfHour, search.Set);
     // The day length in hours of apparent solar time, the model's clock as it is read here.
     const double sunrise = SolarTime(sun, rise);
     const double sunset = SolarTime(sun, set);

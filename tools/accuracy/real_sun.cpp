@@ -60,8 +60,7 @@ THorizontal SunAt(TEquatorialSource sun, double julianDay, double latitude)
     sun(julianDay, &equatorial);
     ln_lnlat_posn observer{0, latitude};
     ln_hrz_posn horizontal{};
-    // Apparent right ascension goes with apparent sidereal time (ln_get_hrz_from_equ would take the mean
-    // one).
+    // Apparent right ascension goes with apparent sidereal time; ln_get_hrz_from_equ takes the mean one.
     ln_get_hrz_from_equ_sidereal_time(&equatorial, &observer, ln_get_apparent_sidereal_time(julianDay),
                                       &horizontal);
     return {horizontal.alt, AzimuthFromNorth(horizontal.az)};

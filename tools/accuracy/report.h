@@ -9,11 +9,9 @@ namespace orvelis::accuracy {
 inline constexpr int FirstYear = 1900;
 inline constexpr int LastYear = 2100;
 
-// The whole comparison of the model at the Earth's tilt with the real Sun of the year, as Markdown.
+// The whole comparison of the model at the Earth's tilt with the real Sun of the year, as Markdown: the
+// largest differences, where they come from date by date, a table for each site, the defaults on the noted
+// dates and what the corrections to libnova change.
 void PrintReport(std::ostream& out, int year);
-
-// The altitude curves of the model and the real Sun at 56.1 degrees on the equinoxes and solstices of the
-// window's note, every sample, as whitespace-separated columns for a plotting program.
-void PrintAltitudeCurves(std::ostream& out, int year);
 
 } // namespace orvelis::accuracy
