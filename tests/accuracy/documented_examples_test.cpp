@@ -10,8 +10,6 @@
 #include <libnova/solar.h>
 #include <libnova/transform.h>
 
-#include <cmath>
-
 namespace {
 
 using namespace orvelis::accuracy;
