@@ -1,0 +1,102 @@
+#include "tools/accuracy/angles.h"
+#include "tools/accuracy/comparison.h"
+#include "tools/accuracy/model_sun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace orvelis::accuracy;
+
+constexpr TSite DefaultSite{"56.1", 56.1};
+constexpr int May = 4, June = 5, August = 7;
+
+// The known case: on 22 June at the defaults the real Sun culminates at 57.33 degrees (90 - 56.1 + 23.43),
+// and at 12 h of apparent solar time it stands due south; the model's 61st sample gives 57.3994.
+TEST(PairedDay, KnownNoonAtTheDefaults)
+{
+    const TModelDay model = ModelDay(DefaultSite.LatitudeText, 22, June);
+    const std::vector<TPairedSample> paired =
+        PairedDay(ApparentSun, model.Samples, DefaultSite, {2025, 6, 22});
+    ASSERT_EQ(paired.size(), 121u);
+    const TPairedSample& noon = paired[60];
+    EXPECT_NEAR(*noon.ModelAltitude, 57.3994, 5e-5);
+    EXPECT_NEAR(noon.Real.Altitude, 57.33, 0.01);
+    EXPECT_NEAR(noon.Real.Azimuth, 180, 1e-6);
+}
+
+// On 21 May the model's Sun transits ten minutes before 12 h, so its noon sample, put before noon by the
+// clock, lies on the wrong side of the meridian: its azimuth steps back, where its mirror image carries on.
+// On 21 August the transit comes after 12 h and no sample of the day is mirrored.
+TEST(PairedDay, MarksTheSamplesTheClockMirrors)
+{
+    const TModelDay may = ModelDay(DefaultSite.LatitudeText, 21, May);
+    const std::vector<TPairedSample> mayDay = PairedDay(ApparentSun, may.Samples, DefaultSite, {2025, 5, 21});
+    for (std::size_t i = 0; i < mayDay.size(); ++i) {
+        EXPECT_EQ(mayDay[i].Mirrored && mayDay[i].Real.Altitude > 0, i == 60) << "sample " << i;
+    }
+    const double before = *mayDay[59].ModelAzimuth;
+    EXPECT_LT(*mayDay[60].ModelAzimuth, before);
+    EXPECT_GT(360 - *mayDay[60].ModelAzimuth, before);
+    // The real Sun stands due south: the mirrored sample sits 3.8 degrees off it.
+    EXPECT_NEAR(AzimuthDifference(*mayDay[60].ModelAzimuth, mayDay[60].Real.Azimuth), -3.8, 0.05);
+
+    const TModelDay august = ModelDay(DefaultSite.LatitudeText, 21, August);
+    const std::vector<TPairedSample> augustDay =
+        PairedDay(ApparentSun, august.Samples, DefaultSite, {2025, 8, 21});
+    for (std::size_t i = 0; i < augustDay.size(); ++i) {
+        EXPECT_FALSE(augustDay[i].Mirrored && augustDay[i].Real.Altitude > 0) << "sample " << i;
+    }
+}
+
+TEST(CompareDay, NoonMirrorIsTheBranchJumpOfMay)
+{
+    const TDayComparison may = CompareDay(ApparentSun, DefaultSite, {2025, 5, 21});
+    EXPECT_NEAR(may.Branch.T, 12, 1e-9);
+    EXPECT_LT(may.Branch.Difference, -5);
+    EXPECT_GT(may.Branch.Difference, -10);
+    EXPECT_EQ(may.Model.Kind, TDayKind::RisesAndSets);
+    EXPECT_EQ(may.Geometric.Kind, TDayKind::RisesAndSets);
+    // The almanac's horizon, lower than the geometric one, lengthens the real day.
+    EXPECT_GT(may.Almanac.DayLength, may.Geometric.DayLength);
+}
+
+struct AngleCase
+{
+    const char* name;
+    double a, b, want;
+};
+
+void PrintTo(const AngleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AzimuthDifferences : public ::testing::TestWithParam<AngleCase>
+{
+};
+
+TEST_P(AzimuthDifferences, GoTheShortWayRound)
+{
+    EXPECT_NEAR(AzimuthDifference(GetParam().a, GetParam().b), GetParam().want, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, AzimuthDifferences,
+                         ::testing::Values(AngleCase{"AcrossNorthEastward", 0.1, 359.9, 0.2},
+                                           AngleCase{"AcrossNorthWestward", 359.9, 0.1, -0.2},
+                                           AngleCase{"Plain", 180, 170, 10},
+                                           AngleCase{"OppositeIsMinusHalfTurn", 10, 190, -180}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Separation, IsTheAngleOnTheSky)
+{
+    EXPECT_NEAR(Separation(10, 100, 10, 100), 0, 1e-6);
+    EXPECT_NEAR(Separation(0, 0, 90, 123), 90, 1e-9);
+    EXPECT_NEAR(Separation(0, 90, 0, 270), 180, 1e-9);
+    // Near the zenith a half turn in azimuth is a small step on the sky.
+    EXPECT_NEAR(Separation(89, 0, 89, 180), 2, 1e-9);
+}
+
+} // namespace

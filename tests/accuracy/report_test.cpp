@@ -1,0 +1,95 @@
+#include "tools/accuracy/noted_dates.h"
+#include "tools/accuracy/report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace orvelis::accuracy;
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+long Cells(const std::string& row)
+{
+    return std::count(row.begin(), row.end(), '|') - 1;
+}
+
+class Report2025 : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        std::ostringstream out;
+        PrintReport(out, 2025);
+        Text = new std::string(out.str());
+    }
+    static void TearDownTestSuite() { delete Text; }
+    static std::string* Text;
+};
+
+std::string* Report2025::Text = nullptr;
+
+// Each table keeps the width of its header, so that Markdown shows every cell in its column.
+TEST_F(Report2025, EveryRowHasItsHeadersWidth)
+{
+    long width = 0;
+    int rows = 0;
+    for (const std::string& line : Lines(*Text)) {
+        if (line.empty() || line[0] != '|') {
+            width = 0;
+            continue;
+        }
+        if (width == 0) {
+            width = Cells(line);
+        }
+        EXPECT_EQ(Cells(line), width) << line;
+        ++rows;
+    }
+    // Sources 2 + 12, five sites of 2 + 12, four dates of 2 + 25, the reference 2 + 5.
+    EXPECT_EQ(rows, 14 + 5 * 14 + 4 * 27 + 7);
+}
+
+TEST_F(Report2025, NamesEverySiteAndTheYear)
+{
+    for (const char* heading : {"### Latitude 0°\n", "### Latitude 30°\n", "### Latitude 56.1°\n",
+                                "### Latitude 66.5°\n", "### Latitude 80°\n", "#### 22 June\n"}) {
+        EXPECT_NE(Text->find(heading), std::string::npos) << heading;
+    }
+    EXPECT_EQ(Text->rfind("## The model at tilt 23.5° against the real Sun of 2025\n", 0), 0u);
+}
+
+// The figure's data: a header and 121 rows of the time and four pairs of altitudes.
+TEST(AltitudeCurves, OneRowASample)
+{
+    std::ostringstream out;
+    PrintAltitudeCurves(out, 2025);
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 122u);
+    EXPECT_EQ(lines[0].rfind("# t model_21_3 real_21_3", 0), 0u);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::istringstream row(lines[i]);
+        std::vector<double> values;
+        for (double value = 0; row >> value;) {
+            values.push_back(value);
+        }
+        ASSERT_EQ(values.size(), 9u) << lines[i];
+        EXPECT_NEAR(values[0], 0.2 * static_cast<double>(i - 1), 1e-9);
+    }
+    // The noon row of 22 June: the model's 57.3994 beside the real 57.33.
+    EXPECT_NE(lines[61].find(" 57.3994 57.3"), std::string::npos) << lines[61];
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orvelis::accuracy {
+
+// An angle in degrees brought into [-180, 180).
+double Centred(double degrees);
+
+// Model minus real azimuth the short way round, degrees in [-180, 180).
+double AzimuthDifference(double model, double real);
+
+// The angle on the sky between two directions given by altitude and azimuth, all in degrees.
+double Separation(double altitude1, double azimuth1, double altitude2, double azimuth2);
+
+} // namespace orvelis::accuracy

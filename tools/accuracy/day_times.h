@@ -1,0 +1,19 @@
+#pragma once
+
+#include "solar/day_events.h"
+
+namespace orvelis::accuracy {
+
+using solar::TDayKind;
+
+// Sunrise and sunset of one day in hours of apparent solar time at longitude 0 (0 to 24), and the hours the
+// Sun spends above the horizon; the times are meaningful only when the Sun rises and sets.
+struct TDayTimes
+{
+    TDayKind Kind = TDayKind::PolarNight;
+    double Sunrise = 0;
+    double Sunset = 0;
+    double DayLength = 0;
+};
+
+} // namespace orvelis::accuracy

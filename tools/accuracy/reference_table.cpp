@@ -1,0 +1,60 @@
+#include "tools/accuracy/reference_table.h"
+
+#include "tools/accuracy/equinox.h"
+#include "tools/accuracy/markdown.h"
+#include "tools/accuracy/real_day_times.h"
+
+#include <libnova/solar.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvelis::accuracy {
+namespace {
+
+// How far libnova's rise and set search lands from the exact times, minutes, largest over the year's dates.
+double LargestSearchCorrection(int year, double latitude)
+{
+    double largest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const TCalendarDate date{year, month, TableDay};
+        for (const double horizon : {GeometricHorizon, AlmanacHorizon}) {
+            const TRiseAndSet search = LibraryRiseAndSet(ApparentSun, date, latitude, horizon);
+            if (search.Kind != TDayKind::RisesAndSets) {
+                continue;
+            }
+            const TDayTimes exact = RealDayTimes(ApparentSun, date, latitude, horizon);
+            largest = std::max({largest, std::fabs(SolarTime(ApparentSun, search.Rise) - exact.Sunrise) * 60,
+                                std::fabs(SolarTime(ApparentSun, search.Set) - exact.Sunset) * 60});
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+void PrintReferenceTable(std::ostream& out, int year, const std::vector<TSiteDay>& days)
+{
+    const std::vector<TSiteDay> asItComes = CompareYear(ln_get_solar_equ_coords, year);
+    out << "### The real Sun: libnova as it comes and as used here\n\n"
+        << "March equinox " << year << ": " << DynamicalTime(MarchEquinox(ApparentEcliptic, year))
+        << " by the Sun used here, " << DynamicalTime(MarchEquinox(LibraryEcliptic, year))
+        << " by libnova's ln_get_solar_ecl_coords as it comes.\n\n";
+    Row(out, {"latitude", "largest Δ altitude (°), as used here", "as it comes",
+              "largest sunrise or sunset Δ (min), as used here", "as it comes",
+              "rise and set search off by (min)"});
+    Row(out, {"---", "---:", "---:", "---:", "---:", "---:"});
+    for (const TSite& site : Sites) {
+        const std::vector<TSiteDay> here = AtSite(days, site.Latitude);
+        const std::vector<TSiteDay> raw = AtSite(asItComes, site.Latitude);
+        Row(out, {LatitudeName(site.Latitude),
+                  Signed(Largest(here, &TDayComparison::Altitude).Comparison.Altitude.Difference, 2),
+                  Signed(Largest(raw, &TDayComparison::Altitude).Comparison.Altitude.Difference, 2),
+                  Fixed(LargestTimeShift(here, &TDayComparison::Geometric), 1),
+                  Fixed(LargestTimeShift(raw, &TDayComparison::Geometric), 1),
+                  Fixed(LargestSearchCorrection(year, site.Latitude), 1)});
+    }
+    out << '\n';
+}
+
+} // namespace orvelis::accuracy

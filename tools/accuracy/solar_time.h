@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/accuracy/real_sun.h"
+
+namespace orvelis::accuracy {
+
+struct TCalendarDate
+{
+    int Year;
+    int Month; // 1 January .. 12 December
+    int Day;
+};
+
+// The Julian day of 0 h universal time on the date.
+double MidnightJulianDay(const TCalendarDate& date);
+
+// The Sun's hour angle at longitude 0, degrees from -180 to 180 (negative before the upper transit).
+double HourAngle(TEquatorialSource sun, double julianDay);
+
+// Apparent solar time at longitude 0, hours from 0 to 24: 12 h at the upper transit.
+double SolarTime(TEquatorialSource sun, double julianDay);
+
+// The Julian day of universal time, on or next to the date, at which the apparent solar time at longitude 0
+// is the given hours (0 to 24; 24 h is the next midnight): the equation of time is found, not assumed.
+double JulianDayOfSolarTime(TEquatorialSource sun, const TCalendarDate& date, double hours);
+
+} // namespace orvelis::accuracy
