@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
+#include "app/day_readout.h"
 #include "app/decimal_separator.h"
 #include "app/enter_press.h"
 #include "app/export/widget_export.h"
@@ -54,6 +55,8 @@ TForm1::TForm1(QWidget* parent)
     // own size is its client area.
     move(210, 105);
     CreateSeries();
+    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, *Series1, *Series3, *Series4,
+                                                       DecimalSeparator);
     ShowDecimalDefaults();
     const auto command = [this](void (TForm1::*handler)()) {
         return [this, handler] { orvelis::RunCommand([this, handler] { (this->*handler)(); }); };
@@ -101,6 +104,7 @@ void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange) {
         DecimalSeparator = orvelis::RegionalDecimalSeparator();
+        m_readout->SetDecimalSeparator(DecimalSeparator);
     }
     QWidget::changeEvent(event);
 }
@@ -126,6 +130,7 @@ void TForm1::Button1Click()
     if (solar::CheckInputs(inputs, SolarState, showText) == solar::TCheckOutcome::Rejected) {
         return;
     }
+    m_readout->Hide(); // its sample is about to go
     orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
     solar::SamplePath(SolarState, sink);
     if (SolarState.AzimuthFault == 1) {
@@ -157,6 +162,7 @@ void TForm1::ExportChart(TChart& chart)
 
 void TForm1::Button4Click()
 {
+    m_readout->Hide();
     orvelis::ClearAll(*Series1, *Series2, *Series3, *Series4);
     orvelis::show(CreditText());
     QCoreApplication::quit();

@@ -11,6 +11,10 @@
 class TChart;
 class TLineSeries;
 
+namespace orvelis {
+class TDayReadout;
+}
+
 namespace Ui {
 class TForm1;
 }
@@ -57,4 +61,5 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     char32_t DecimalSeparator;
+    std::unique_ptr<orvelis::TDayReadout> m_readout;
 };

@@ -36,9 +36,12 @@ QEvent::Type UpToDateRequest()
 TChart::TChart(QWidget* parent)
     : QChartView(new QChart, parent), m_bottomAxis(*chart(), Qt::AlignBottom, AxisFont()),
       m_leftAxis(*chart(), Qt::AlignLeft, AxisFont()),
-      m_navigation(*this, m_bottomAxis, m_leftAxis, [this] { ScheduleUpdate(); })
+      m_navigation(*this, m_bottomAxis, m_leftAxis, [this] { ScheduleUpdate(); }),
+      m_overlay(new orvelis::chart::TChartOverlay(*viewport()))
 {
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
     // Lines drawn without antialiasing keep their full colour and width, as on a bitmap.
     setRenderHint(QPainter::Antialiasing, false);
     QChart& c = *chart();
@@ -207,14 +210,72 @@ void TChart::mousePressEvent(QMouseEvent* event)
         QChartView::mousePressEvent(event);
         return;
     }
+    emit pointerLeft();
     m_navigation.Press(event->button(), event->position().toPoint());
     event->accept();
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* event)
 {
-    m_navigation.Move(event->position().toPoint());
+    if (m_navigation.DragButton() == Qt::NoButton)
+        TrackPointer(event->position().toPoint());
+    else
+        m_navigation.Move(event->position().toPoint());
     event->accept();
+}
+
+void TChart::TrackPointer(QPoint at)
+{
+    const QPointF inChart = chart()->mapFromScene(mapToScene(at));
+    if (chart()->plotArea().contains(inChart))
+        emit pointedAt(m_navigation.ValueAt(at).x());
+    else
+        emit pointerLeft();
+}
+
+bool TChart::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        emit pointerLeft();
+    return QChartView::viewportEvent(event);
+}
+
+void TChart::focusInEvent(QFocusEvent* event)
+{
+    m_overlay->SetFocusFrame(true);
+    QChartView::focusInEvent(event);
+}
+
+void TChart::focusOutEvent(QFocusEvent* event)
+{
+    m_overlay->SetFocusFrame(false);
+    QChartView::focusOutEvent(event);
+}
+
+void TChart::ShowReadout(double x, const QList<double>& values, const QStringList& text)
+{
+    BringUpToDate();
+    const orvelis::chart::TAxisSpan bottom = m_bottomAxis.DrawnSpan();
+    const orvelis::chart::TAxisSpan left = m_leftAxis.DrawnSpan();
+    if (x < bottom.Min || x > bottom.Max) {
+        HideReadout();
+        return;
+    }
+    orvelis::chart::TReadoutPicture picture{{PixelOf({x, left.Max}), PixelOf({x, left.Min})}, {}, text};
+    for (const double value : values)
+        if (value >= left.Min && value <= left.Max)
+            picture.Markers.append(PixelOf({x, value}));
+    m_overlay->ShowReadout(picture);
+}
+
+void TChart::HideReadout()
+{
+    m_overlay->HideReadout();
+}
+
+QPointF TChart::PixelOf(QPointF value) const
+{
+    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value)));
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event)
@@ -238,12 +299,17 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
 
 void TChart::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->matches(QKeySequence::Copy)) {
+    static const QList<int> readoutKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                                        Qt::Key_Escape};
+    if (event->matches(QKeySequence::Copy))
+        emit copyRequested();
+    else if (event->modifiers() == Qt::NoModifier && readoutKeys.contains(event->key()))
+        emit readoutKey(event->key());
+    else {
         QChartView::keyPressEvent(event);
         return;
     }
     event->accept();
-    emit copyRequested();
 }
 
 void TChart::FrameBackWall()

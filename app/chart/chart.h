@@ -2,6 +2,7 @@
 
 #include "app/chart/chart_axis.h"
 #include "app/chart/chart_navigation.h"
+#include "app/chart/chart_overlay.h"
 #include "app/chart/line_series.h"
 
 #include <QColor>
@@ -86,6 +87,13 @@ public:
     QStringList BottomAxisLabels();
     QStringList LeftAxisLabels();
 
+    // Shows the readout at bottom-axis value x: a line through the plot, a marker at each of `values`
+    // (left-axis values; a value outside the view gets none) and the lines of `text` in a box beside it. A
+    // moment outside the bottom axis's view shows nothing. Never drawn into an exported image.
+    void ShowReadout(double x, const QList<double>& values, const QStringList& text);
+    void HideReadout();
+    const orvelis::chart::TChartOverlay& Overlay() const { return *m_overlay; }
+
 signals:
     // The left button was released over the chart; sent before the chart handles the release itself, so a
     // zoom drag's end comes after whatever the receivers do.
@@ -95,6 +103,12 @@ signals:
     void menuRequested(QPoint globalAt);
     // The copy key (Ctrl+C) was pressed while the chart had the focus.
     void copyRequested();
+    // The pointer moved over the plot with no button held, at bottom-axis value x.
+    void pointedAt(double x);
+    // The pointer left the plot or the chart, or a drag began.
+    void pointerLeft();
+    // A readout key was pressed while the chart had the focus: Left, Right, Home, End or Escape.
+    void readoutKey(int key);
 
 protected:
     bool event(QEvent* event) override;
@@ -106,6 +120,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     using TSeriesSpan = std::optional<orvelis::chart::TAxisSpan> (TLineSeries::*)() const;
@@ -119,6 +136,8 @@ private:
     bool UpdateAxes();
     bool LayOut();
     orvelis::chart::TAxisSpan DataSpan(TSeriesSpan span) const;
+    QPointF PixelOf(QPointF value) const;
+    void TrackPointer(QPoint at);
 
     QString m_titleText;
     bool m_titleVisible = true;
@@ -131,6 +150,7 @@ private:
     orvelis::chart::TChartAxis m_leftAxis;
     std::vector<std::unique_ptr<TLineSeries>> m_series;
     orvelis::chart::TChartNavigation m_navigation;
+    orvelis::chart::TChartOverlay* m_overlay; // owned by the viewport
 
     // The Qt chart lags behind the series, the axes' spans, the properties or the size.
     bool m_outOfDate = false;

@@ -18,6 +18,30 @@ void WriteAll(QSaveFile& file, const QByteArray& bytes)
     throw EStreamWriteError();
 }
 
+// Hides the widget's visible screen-only children for as long as it lives.
+class TScreenOnlyHidden
+{
+public:
+    explicit TScreenOnlyHidden(QWidget& widget)
+    {
+        for (QWidget* child : widget.findChildren<QWidget*>())
+            if (child->isVisible() && child->property(ScreenOnlyProperty).toBool())
+                m_hidden.append(child);
+        for (QWidget* child : m_hidden)
+            child->hide();
+    }
+    ~TScreenOnlyHidden()
+    {
+        for (QWidget* child : m_hidden)
+            child->show();
+    }
+    TScreenOnlyHidden(const TScreenOnlyHidden&) = delete;
+    TScreenOnlyHidden& operator=(const TScreenOnlyHidden&) = delete;
+
+private:
+    QList<QWidget*> m_hidden;
+};
+
 } // namespace
 
 QImage ExportedImage(QWidget& widget)
@@ -27,6 +51,7 @@ QImage ExportedImage(QWidget& widget)
     QImage image((QSizeF(widget.rect().size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
+    const TScreenOnlyHidden screenOnly(widget);
     widget.render(&image);
     return image.convertToFormat(QImage::Format_RGB32);
 }

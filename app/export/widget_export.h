@@ -7,10 +7,14 @@
 
 namespace orvelis {
 
+// A child widget whose property of this name is true shows something on the screen only (a focus frame, a
+// readout under the pointer): it is left out of ExportedImage.
+inline constexpr char ScreenOnlyProperty[] = "screenOnly";
+
 // The widget drawn with its own painting, as on its screen: an opaque (RGB32) image of its client area
 // (rect()) in the screen's device pixels, the client size times the device pixel ratio, rounded, with that
 // ratio set on the image. 529 x 209 pixels for a 529 x 209 widget at 96 dpi, 794 x 314 at a ratio of 1.5.
-// What the bitmap export writes, pixel for pixel.
+// Screen-only children are left out. What the bitmap export writes, pixel for pixel.
 QImage ExportedImage(QWidget& widget);
 
 // Saves the widget's ExportedImage as a 32-bit bitmap (EncodeBitmap32) under fileName exactly as given: no

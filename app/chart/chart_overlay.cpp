@@ -1,0 +1,114 @@
+#include "app/chart/chart_overlay.h"
+
+#include "app/export/widget_export.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace orvelis::chart {
+namespace {
+
+constexpr double MarkerRadius = 3.5;
+constexpr double BoxPadding = 4;
+constexpr double BoxGap = 8; // between the line and the box
+
+} // namespace
+
+TChartOverlay::TChartOverlay(QWidget& viewport) : QWidget(&viewport)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setProperty(ScreenOnlyProperty, true);
+    setGeometry(viewport.rect());
+    viewport.installEventFilter(this);
+    show();
+}
+
+void TChartOverlay::SetFocusFrame(bool shown)
+{
+    if (m_focusFrame == shown)
+        return;
+    m_focusFrame = shown;
+    update();
+}
+
+void TChartOverlay::ShowReadout(const TReadoutPicture& picture)
+{
+    // Only what the old and the new readout cover is repainted; the chart beneath stays as it is drawn.
+    if (m_readoutShown)
+        update(ReadoutArea());
+    m_readout = picture;
+    m_readoutShown = true;
+    update(ReadoutArea());
+}
+
+void TChartOverlay::HideReadout()
+{
+    if (!m_readoutShown)
+        return;
+    m_readoutShown = false;
+    update(ReadoutArea());
+}
+
+bool TChartOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TChartOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_focusFrame) {
+        // The toolkit's own dotted focus rectangle, just inside the chart's edge.
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+    if (!m_readoutShown)
+        return;
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawLine(m_readout.Line);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::yellow);
+    for (const QPointF& marker : m_readout.Markers)
+        painter.drawEllipse(marker, MarkerRadius, MarkerRadius);
+    const QRectF box = TextBox();
+    painter.setBrush(QColor(255, 255, 225));
+    painter.drawRect(box);
+    painter.drawText(box.adjusted(BoxPadding, BoxPadding, -BoxPadding, -BoxPadding), Qt::AlignLeft,
+                     m_readout.Text.join(QLatin1Char('\n')));
+}
+
+QRect TChartOverlay::ReadoutArea() const
+{
+    const double reach = MarkerRadius + 2;
+    QRectF area = QRectF(m_readout.Line.p1(), m_readout.Line.p2()).normalized().adjusted(-2, -2, 2, 2);
+    for (const QPointF& marker : m_readout.Markers)
+        area |= QRectF(marker - QPointF(reach, reach), marker + QPointF(reach, reach));
+    area |= TextBox().adjusted(-1, -1, 1, 1);
+    return area.toAlignedRect();
+}
+
+QRectF TChartOverlay::TextBox() const
+{
+    const QFontMetricsF metrics(font());
+    double widest = 0;
+    for (const QString& line : m_readout.Text)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QSizeF size(widest + 2 * BoxPadding + 1,
+                      metrics.lineSpacing() * static_cast<double>(m_readout.Text.size()) + 2 * BoxPadding);
+    // Right of the line, or left of it where the box would leave the chart.
+    const double x = m_readout.Line.x1();
+    const double left = x + BoxGap + size.width() <= width() ? x + BoxGap : x - BoxGap - size.width();
+    const double top = std::min(m_readout.Line.y1(), m_readout.Line.y2()) + BoxGap;
+    return {QPointF(left, top), size};
+}
+
+} // namespace orvelis::chart

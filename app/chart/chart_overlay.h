@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+#include <QStringList>
+#include <QWidget>
+
+namespace orvelis::chart {
+
+// What a readout shows, in pixels of the chart's viewport: a vertical line through the plot, a marker on
+// each line of the chart, and a box of text beside the line.
+struct TReadoutPicture
+{
+    QLineF Line;
+    QList<QPointF> Markers;
+    QStringList Text;
+};
+
+// What a chart shows on the screen only, over its plot: the focus frame and the readout of the values at
+// one moment. It lies over the whole viewport, takes no mouse events, and is left out of saved and copied
+// images.
+class TChartOverlay : public QWidget
+{
+public:
+    explicit TChartOverlay(QWidget& viewport);
+
+    void SetFocusFrame(bool shown);
+    void ShowReadout(const TReadoutPicture& picture);
+    void HideReadout();
+    bool ReadoutShown() const { return m_readoutShown; }
+    const TReadoutPicture& Readout() const { return m_readout; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect ReadoutArea() const;
+    QRectF TextBox() const;
+
+    TReadoutPicture m_readout;
+    bool m_readoutShown = false;
+    bool m_focusFrame = false;
+};
+
+} // namespace orvelis::chart

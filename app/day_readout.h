@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+class TChart;
+class TLineSeries;
+
+namespace orvelis {
+
+// The readout of one moment of the plotted day on both charts at once, so that altitude and azimuth are read
+// together: the sample nearest the pointer's time among those in view, or the one the readout keys step to
+// on a focused chart (Left and Right one sample, Home and End the first and last, Escape hides it).
+class TDayReadout : public QObject
+{
+public:
+    // The samples are those of the altitude line; the azimuth comes from the azimuth line of the same time.
+    TDayReadout(TChart& altitudeChart, TChart& azimuthChart, const TLineSeries& altitude,
+                const TLineSeries& beforeNoon, const TLineSeries& afterNoon, char32_t decimalSeparator);
+
+    void SetDecimalSeparator(char32_t separator) { m_separator = separator; }
+
+    // The index of the shown sample in the altitude line, or none.
+    std::optional<int> Shown() const { return m_shown; }
+    void Hide();
+
+    // The readout's lines for sample `index`: the time, the altitude and the azimuth.
+    QStringList Text(int index) const;
+
+private:
+    void PointedAt(TChart& chart, double x);
+    void Key(TChart& chart, int key);
+    void Show(int index);
+    QList<int> InView(TChart& chart) const;
+    std::optional<double> AzimuthAt(double t) const;
+    QString Degrees(std::optional<double> value) const;
+
+    TChart& m_altitudeChart;
+    TChart& m_azimuthChart;
+    const TLineSeries& m_altitude;
+    const TLineSeries& m_beforeNoon;
+    const TLineSeries& m_afterNoon;
+    char32_t m_separator;
+    std::optional<int> m_shown;
+};
+
+} // namespace orvelis
