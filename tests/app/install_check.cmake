@@ -1,29 +1,51 @@
-# Installs the build into a scratch prefix and checks that the program, its desktop entry and its icon land
-# where a Linux desktop looks for them.
+# Installs the build into a scratch prefix and checks that the program, its desktop entry, its icon, its
+# AppStream metainfo and its manual page land where a Linux desktop, a software centre and man look for them.
+
+# Fails unless the installed file holds every text given after its path. The texts are read by position, as
+# ARGV1 to ARGVn, so that a semicolon in a text (a desktop entry's list) does not split it.
+function(require_texts path)
+    file(READ "${PREFIX}/${path}" contents)
+    math(EXPR last "${ARGC} - 1")
+    foreach(index RANGE 1 ${last})
+        string(FIND "${contents}" "${ARGV${index}}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${path} lacks ${ARGV${index}}")
+        endif()
+    endforeach()
+endfunction()
+
+# Runs a validator given by name with the rest as its arguments, where it is installed; fails if it rejects.
+function(validate_with program)
+    find_program(validator_${program} ${program})
+    if(validator_${program})
+        execute_process(COMMAND "${validator_${program}}" ${ARGN} RESULT_VARIABLE valid)
+        if(NOT valid EQUAL 0)
+            message(FATAL_ERROR "${program} rejects the installed files: ${valid}")
+        endif()
+    endif()
+endfunction()
+
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-foreach(path bin/orvelis share/applications/orvelis.desktop share/icons/hicolor/scalable/apps/orvelis.svg)
+set(entry share/applications/orvelis.desktop)
+set(metainfo share/metainfo/org.example.orvelis.metainfo.xml)
+set(manual share/man/man1/orvelis.1)
+foreach(path bin/orvelis ${entry} share/icons/hicolor/scalable/apps/orvelis.svg ${metainfo} ${manual})
     if(NOT EXISTS "${PREFIX}/${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()
 endforeach()
-file(READ "${PREFIX}/share/applications/orvelis.desktop" entry)
-foreach(line "Exec=orvelis" "Icon=orvelis" "Categories=Education;Science;" "Name[ru]=" "Comment[ru]=")
-    string(FIND "${entry}" "${line}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "the desktop entry lacks ${line}")
-    endif()
-endforeach()
-find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
-if(DESKTOP_FILE_VALIDATE)
-    execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/share/applications/orvelis.desktop"
-                    RESULT_VARIABLE valid)
-    if(NOT valid EQUAL 0)
-        message(FATAL_ERROR "desktop-file-validate rejects the entry")
-    endif()
-endif()
+require_texts(${entry} "Exec=orvelis" "Icon=orvelis" "Categories=Education;Science;" "Name[ru]="
+              "Comment[ru]=")
+require_texts(${metainfo} "<launchable type=\"desktop-id\">orvelis.desktop</launchable>"
+              "<name xml:lang=\"ru\">" "<summary xml:lang=\"ru\">" "<content_rating type=\"oars-1.1\""
+              "docs/screenshot.png</image>")
+require_texts(${manual} ".TH ORVELIS 1 " ".SH OPTIONS")
+validate_with(desktop-file-validate "${PREFIX}/${entry}")
+# The tree check also finds the desktop entry that the metainfo launches.
+validate_with(appstreamcli validate-tree --no-net "${PREFIX}")
 file(REMOVE_RECURSE "${PREFIX}")
