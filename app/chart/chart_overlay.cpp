@@ -5,8 +5,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace orvelis::chart {
 namespace {
@@ -62,13 +60,13 @@ bool TChartOverlay::eventFilter(QObject* watched, QEvent* event)
 
 void TChartOverlay::paintEvent(QPaintEvent*)
 {
+    if (property(DrawingForImageProperty).toBool())
+        return;
     QPainter painter(this);
     if (m_focusFrame) {
-        // The toolkit's own dotted focus rectangle, just inside the chart's edge.
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // A thin dotted frame just inside the chart's edge, as the classic focus rectangle of other controls.
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
     if (!m_readoutShown)
         return;

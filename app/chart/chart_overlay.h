@@ -26,6 +26,7 @@ public:
     explicit TChartOverlay(QWidget& viewport);
 
     void SetFocusFrame(bool shown);
+    bool FocusFrame() const { return m_focusFrame; }
     void ShowReadout(const TReadoutPicture& picture);
     void HideReadout();
     bool ReadoutShown() const { return m_readoutShown; }

@@ -18,28 +18,30 @@ void WriteAll(QSaveFile& file, const QByteArray& bytes)
     throw EStreamWriteError();
 }
 
-// Hides the widget's visible screen-only children for as long as it lives.
-class TScreenOnlyHidden
+// Tells the widget's screen-only children, for as long as it lives, that the widget is drawn for an image.
+// Hiding them instead would repaint the widget on the screen in the middle of this drawing.
+class TScreenOnlyLeftOut
 {
 public:
-    explicit TScreenOnlyHidden(QWidget& widget)
+    explicit TScreenOnlyLeftOut(QWidget& widget)
     {
         for (QWidget* child : widget.findChildren<QWidget*>())
-            if (child->isVisible() && child->property(ScreenOnlyProperty).toBool())
-                m_hidden.append(child);
-        for (QWidget* child : m_hidden)
-            child->hide();
+            if (child->property(ScreenOnlyProperty).toBool())
+                m_children.append(child);
+        SetDrawingForImage(true);
     }
-    ~TScreenOnlyHidden()
-    {
-        for (QWidget* child : m_hidden)
-            child->show();
-    }
-    TScreenOnlyHidden(const TScreenOnlyHidden&) = delete;
-    TScreenOnlyHidden& operator=(const TScreenOnlyHidden&) = delete;
+    ~TScreenOnlyLeftOut() { SetDrawingForImage(false); }
+    TScreenOnlyLeftOut(const TScreenOnlyLeftOut&) = delete;
+    TScreenOnlyLeftOut& operator=(const TScreenOnlyLeftOut&) = delete;
 
 private:
-    QList<QWidget*> m_hidden;
+    void SetDrawingForImage(bool drawing)
+    {
+        for (QWidget* child : m_children)
+            child->setProperty(DrawingForImageProperty, drawing);
+    }
+
+    QList<QWidget*> m_children;
 };
 
 } // namespace
@@ -51,7 +53,7 @@ QImage ExportedImage(QWidget& widget)
     QImage image((QSizeF(widget.rect().size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    const TScreenOnlyHidden screenOnly(widget);
+    const TScreenOnlyLeftOut screenOnly(widget);
     widget.render(&image);
     return image.convertToFormat(QImage::Format_RGB32);
 }

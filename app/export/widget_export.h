@@ -7,9 +7,11 @@
 
 namespace orvelis {
 
-// A child widget whose property of this name is true shows something on the screen only (a focus frame, a
-// readout under the pointer): it is left out of ExportedImage.
+// A child widget whose property ScreenOnlyProperty is true shows something on the screen only (a focus frame,
+// a readout under the pointer). While ExportedImage draws, its property DrawingForImageProperty is true, and
+// it paints nothing.
 inline constexpr char ScreenOnlyProperty[] = "screenOnly";
+inline constexpr char DrawingForImageProperty[] = "drawingForImage";
 
 // The widget drawn with its own painting, as on its screen: an opaque (RGB32) image of its client area
 // (rect()) in the screen's device pixels, the client size times the device pixel ratio, rounded, with that

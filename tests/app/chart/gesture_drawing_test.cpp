@@ -62,6 +62,13 @@ bool ShowAndWait(TChart& chart, QWidget& window)
     return exposed;
 }
 
+// The focus frame is not what is compared: a click gives it to one chart, showing a window to the other.
+void Unfocus(TChart& chart)
+{
+    chart.clearFocus();
+    Settle();
+}
+
 TChart& ChartOf(TSampleCharts& charts, int number)
 {
     return number == 1 ? charts.Chart1 : charts.Chart2;
@@ -105,6 +112,7 @@ void GestureDrawingTest::gesturesLeaveNoStaleDrawing()
     QVERIFY(ShowAndWait(gestured, usedWindow));
     for (const TDrag& drag : gestures)
         Drag(gestured, drag);
+    Unfocus(gestured);
 
     QWidget freshWindow;
     TSampleCharts fresh;
@@ -113,6 +121,7 @@ void GestureDrawingTest::gesturesLeaveNoStaleDrawing()
     if (!gestured.Navigation().FullView())
         drawnAtRange.Navigation().ShowSpans(gestured.BottomAxisSpan(), gestured.LeftAxisSpan());
     QVERIFY(ShowAndWait(drawnAtRange, freshWindow));
+    Unfocus(drawnAtRange);
 
     QCOMPARE(drawnAtRange.BottomAxisLabels(), gestured.BottomAxisLabels());
     const QImage expected = OnScreen(drawnAtRange);
