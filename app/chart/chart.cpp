@@ -194,7 +194,11 @@ void TChart::showEvent(QShowEvent* event)
 
 void TChart::paintEvent(QPaintEvent* event)
 {
-    BringUpToDate();
+    // Normally up to date before any paint (see eventFilter). A drawing that comes first, into an image, brings
+    // it up to date itself; the scene's account of where changed items left cannot run inside a paint, so the
+    // view is repainted once more afterwards.
+    if (Refresh())
+        viewport()->update();
     QChartView::paintEvent(event);
 }
 
@@ -364,10 +368,19 @@ void TChart::ScheduleUpdate()
 
 void TChart::BringUpToDate()
 {
+    // The scene works out which parts of the view its changed items leave from a queued call. Were a paint
+    // to come first, it would record the items' new places as where they were drawn, and the old places
+    // would never be repainted: the stale labels of a previous range. So that call runs now.
+    if (Refresh())
+        QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+}
+
+bool TChart::Refresh()
+{
     // A chart not shown gets no resize events; it is laid out at the widget's size all the same.
     const bool resized = chart()->size() != QSizeF(size());
     if (!m_outOfDate && !resized)
-        return;
+        return false;
     m_outOfDate = false;
     if (resized)
         chart()->resize(size());
@@ -385,10 +398,7 @@ void TChart::BringUpToDate()
         if (!LayOut() && !relabelled)
             break;
     }
-    // The scene works out which parts of the view its changed items leave from a queued call. Were a paint
-    // to come first, it would record the items' new places as where they were drawn, and the old places
-    // would never be repainted: the stale labels of a previous range. So that call runs now.
-    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+    return true;
 }
 
 bool TChart::UpdateAxes()

@@ -92,7 +92,7 @@ public:
     // moment outside the bottom axis's view shows nothing. Never drawn into an exported image.
     void ShowReadout(double x, const QList<double>& values, const QStringList& text);
     void HideReadout();
-    const orvelis::chart::TChartOverlay& Overlay() const { return *m_overlay; }
+    orvelis::chart::TChartOverlay& Overlay() { return *m_overlay; }
 
 signals:
     // The left button was released over the chart; sent before the chart handles the release itself, so a
@@ -133,6 +133,7 @@ private:
     void SetMargins(const QMargins& margins);
     void ScheduleUpdate();
     void BringUpToDate();
+    bool Refresh();
     bool UpdateAxes();
     bool LayOut();
     orvelis::chart::TAxisSpan DataSpan(TSeriesSpan span) const;

@@ -1,6 +1,7 @@
 // Times two of Orvelis's commands in the real window, shown on screen: the plot command from the button's
-// click to both charts repainted, and the export of the altitude chart to a bitmap file. Prints one
-// "plot-ms T" or "export-ms T" line per run; exits non-zero when a run fails.
+// click to both charts repainted, and the export of the altitude chart to a bitmap file; and the readout,
+// from a mouse move over the altitude chart to both charts' readouts repainted. Prints one "plot-ms T",
+// "export-ms T" or "readout-ms T" line per run; exits non-zero when a run fails.
 #include "bench/window/paint_watch.h"
 
 #include "app/chart/chart.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int PlotRuns = 201;
 constexpr int ExportRuns = 101;
+constexpr int ReadoutRuns = 201;
 constexpr auto PaintTimeout = std::chrono::seconds(5);
 
 using Clock = std::chrono::steady_clock;
@@ -62,6 +65,24 @@ double TimePlot(QPushButton& button, bench::TPaintWatch& charts)
     while (!charts.AllPainted()) {
         if (Clock::now() - start > PaintTimeout) {
             throw std::runtime_error("the charts were not repainted after a plot");
+        }
+        QCoreApplication::processEvents();
+    }
+    return MillisecondsSince(start);
+}
+
+// Moves the pointer over the chart to `at`, with no button held, and runs the event loop until both
+// readouts have been repainted; returns the milliseconds that took.
+double TimeReadout(TChart& chart, QPoint at, bench::TPaintWatch& readouts)
+{
+    readouts.Reset();
+    const Clock::time_point start = Clock::now();
+    QMouseEvent move(QEvent::MouseMove, at, chart.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(chart.viewport(), &move);
+    while (!readouts.AllPainted()) {
+        if (Clock::now() - start > PaintTimeout) {
+            throw std::runtime_error("the readouts were not repainted after a move");
         }
         QCoreApplication::processEvents();
     }
@@ -106,6 +127,14 @@ void MeasureCommands(TForm1& form, const QStringList& messages)
         QCoreApplication::processEvents();
     }
     CheckNoMessage(messages);
+
+    // Back and forth between two samples' places, so that every move shows another sample.
+    bench::TPaintWatch readouts({&altitude.Overlay(), &azimuth.Overlay()}, nullptr);
+    const QRect plot = altitude.viewport()->rect();
+    for (int run = 0; run < ReadoutRuns; ++run) {
+        const QPoint at(plot.width() * (run % 2 == 0 ? 1 : 2) / 3, plot.height() / 2);
+        std::printf("readout-ms %.3f\n", TimeReadout(altitude, at, readouts));
+    }
 
     const QTemporaryDir folder;
     if (!folder.isValid()) {
