@@ -4,12 +4,14 @@
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
 #include "app/day_readout.h"
+#include "app/day_summary.h"
 #include "app/decimal_separator.h"
 #include "app/enter_press.h"
 #include "app/export/widget_export.h"
 #include "app/message_operations.h"
 #include "app/series_sink.h"
 #include "app/window_placement.h"
+#include "solar/day_events.h"
 #include "solar/input_checks.h"
 #include "solar/messages.h"
 #include "solar/solar_path.h"
@@ -133,6 +135,7 @@ void TForm1::Button1Click()
     m_readout->Hide(); // its sample is about to go
     orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
     solar::SamplePath(SolarState, sink);
+    ui->DaySummaryLabel->setText(orvelis::DaySummaryText(solar::DayEvents(SolarState), DecimalSeparator));
     if (SolarState.AzimuthFault == 1) {
         orvelis::show(ToQString(solar::messages::AzimuthProblem));
     }
@@ -164,6 +167,7 @@ void TForm1::Button4Click()
 {
     m_readout->Hide();
     orvelis::ClearAll(*Series1, *Series2, *Series3, *Series4);
+    ui->DaySummaryLabel->clear();
     orvelis::show(CreditText());
     QCoreApplication::quit();
 }
