@@ -4,21 +4,31 @@
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
 #include "app/day_readout.h"
+#include "app/day_summary.h"
 #include "app/decimal_separator.h"
 #include "app/enter_press.h"
+#include "app/export/file_saving.h"
 #include "app/export/widget_export.h"
+#include "app/help_window.h"
 #include "app/message_operations.h"
+#include "app/recording_sink.h"
+#include "app/sample_table.h"
 #include "app/series_sink.h"
 #include "app/window_placement.h"
+#include "solar/day_events.h"
 #include "solar/input_checks.h"
 #include "solar/messages.h"
 #include "solar/solar_path.h"
 
 #include "ui_form1.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QShortcut>
 #include <QShowEvent>
 
 solar::TSolarState SolarState;
@@ -47,7 +57,7 @@ std::string_view ToView(const QByteArray& bytes)
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), SaveDialog1(this), ui(std::make_unique<Ui::TForm1>()),
+    : QWidget(parent), SaveDialog1(this), DataSaveDialog(this), ui(std::make_unique<Ui::TForm1>()),
       DecimalSeparator(orvelis::RegionalDecimalSeparator())
 {
     ui->setupUi(this);
@@ -71,6 +81,42 @@ TForm1::TForm1(QWidget* parent)
     }
     // The day is read as typed: completing "3" into "30" would plot another day.
     ui->ComboBox2->setCompleter(nullptr);
+    DataSaveDialog.Filter = QStringLiteral("CSV (*.csv)");
+    DataSaveDialog.DefaultExt = QStringLiteral("csv");
+    CreateChartMenu(*ui->Chart1);
+    CreateChartMenu(*ui->Chart2);
+    EnableDataActions();
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, command(&TForm1::ShowHelp));
+}
+
+// The chart's menu opens where the right button was clicked, without waiting for a choice, and is a child
+// named after its chart ("Chart1Menu"); Ctrl+C on the focused chart copies the data as its first entry does.
+void TForm1::CreateChartMenu(TChart& chart)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(chart.objectName() + QStringLiteral("Menu"));
+    const auto add = [this, menu](const QString& text, std::function<void()> handler) {
+        QAction* action = menu->addAction(text);
+        connect(action, &QAction::triggered, this, [handler] { orvelis::RunCommand(handler); });
+        return action;
+    };
+    QAction* copyData = add(QStringLiteral("Копировать данные"), [this] { CopyData(); });
+    copyData->setShortcut(QKeySequence::Copy);
+    copyData->setShortcutContext(Qt::WidgetShortcut);
+    add(QStringLiteral("Копировать изображение"), [this, &chart] { CopyImage(chart); });
+    QAction* saveData = add(QStringLiteral("Сохранить данные…"), [this] { SaveData(); });
+    add(QStringLiteral("Справка"), [this] { ShowHelp(); });
+    m_dataActions.insert(m_dataActions.end(), {copyData, saveData});
+    connect(&chart, &TChart::menuRequested, menu, [menu](QPoint at) { menu->popup(at); });
+    connect(&chart, &TChart::copyRequested, copyData, &QAction::trigger);
+}
+
+void TForm1::EnableDataActions()
+{
+    for (QAction* action : m_dataActions) {
+        action->setEnabled(!m_lastRun.empty());
+    }
 }
 
 TForm1::~TForm1() = default;
@@ -131,8 +177,12 @@ void TForm1::Button1Click()
         return;
     }
     m_readout->Hide(); // its sample is about to go
-    orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
+    orvelis::TSeriesSink series(*Series1, *Series2, *Series3, *Series4);
+    orvelis::TRecordingSink sink(series);
     solar::SamplePath(SolarState, sink);
+    m_lastRun = sink.TakeSamples();
+    EnableDataActions();
+    ui->DaySummaryLabel->setText(orvelis::DaySummaryText(solar::DayEvents(SolarState), DecimalSeparator));
     if (SolarState.AzimuthFault == 1) {
         orvelis::show(ToQString(solar::messages::AzimuthProblem));
     }
@@ -164,6 +214,44 @@ void TForm1::Button4Click()
 {
     m_readout->Hide();
     orvelis::ClearAll(*Series1, *Series2, *Series3, *Series4);
+    ui->DaySummaryLabel->clear();
+    m_lastRun.clear();
+    EnableDataActions();
     orvelis::show(CreditText());
     QCoreApplication::quit();
+}
+
+void TForm1::CopyData()
+{
+    if (!m_lastRun.empty()) {
+        QGuiApplication::clipboard()->setText(orvelis::SamplesAsTabText(m_lastRun, DecimalSeparator));
+    }
+}
+
+void TForm1::CopyImage(TChart& chart)
+{
+    QGuiApplication::clipboard()->setImage(orvelis::ExportedImage(chart));
+}
+
+// As the bitmap export: the dialog opens by the program, a cancel writes nothing, and the file is replaced
+// whole or not at all.
+void TForm1::SaveData()
+{
+    DataSaveDialog.InitialDir = QCoreApplication::applicationDirPath();
+    if (m_lastRun.empty() || !DataSaveDialog.Execute()) {
+        return;
+    }
+    QSaveFile file(DataSaveDialog.FileName);
+    orvelis::SaveFileBytes(file, orvelis::SamplesAsCsv(m_lastRun));
+}
+
+// One help window for the run, brought to the front each time it is asked for.
+void TForm1::ShowHelp()
+{
+    if (m_helpWindow == nullptr) {
+        m_helpWindow = new orvelis::THelpWindow(this);
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }

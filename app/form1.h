@@ -1,19 +1,25 @@
 #pragma once
 
 #include "app/save_dialog.h"
+#include "solar/solar_path.h"
 #include "solar/solar_state.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class QAction;
+class QMenu;
 class TChart;
 class TLineSeries;
 
 namespace orvelis {
 class TDayReadout;
-}
+class THelpWindow;
+} // namespace orvelis
 
 namespace Ui {
 class TForm1;
@@ -40,6 +46,12 @@ public:
 
     // Asks for a file name and saves the chart there; replaceable in tests through its Ask operation.
     TSaveDialog SaveDialog1;
+    // Asks for the name of a CSV file to save the samples in.
+    TSaveDialog DataSaveDialog;
+
+    // The 121 samples of the last accepted plot, kept until the next one and emptied by the exit command;
+    // empty before any plot.
+    const std::vector<solar::TPathSample>& LastRun() const { return m_lastRun; }
 
     // The plot command: checks the inputs and draws the Sun's path for them.
     void Button1Click();
@@ -55,6 +67,12 @@ protected:
 
 private:
     void CreateSeries();
+    void CreateChartMenu(TChart& chart);
+    void EnableDataActions();
+    void CopyData();
+    void CopyImage(TChart& chart);
+    void SaveData();
+    void ShowHelp();
     void ShowDecimalDefaults();
     void ExportChart(TChart& chart);
     int MonthPosition() const;
@@ -62,4 +80,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     char32_t DecimalSeparator;
     std::unique_ptr<orvelis::TDayReadout> m_readout;
+    std::vector<solar::TPathSample> m_lastRun;
+    // The data entries of both charts' menus, enabled while there is a run to give out.
+    std::vector<QAction*> m_dataActions;
+    orvelis::THelpWindow* m_helpWindow = nullptr;
 };

@@ -5,9 +5,13 @@
 
 namespace {
 
-std::optional<QString> AskWithFileDialog(QWidget* parent, const QString& folder, const QString& offered)
+std::optional<QString> AskWithFileDialog(QWidget* parent, const QString& folder, const QString& offered,
+                                         const QString& filter)
 {
     QFileDialog dialog(parent);
+    if (!filter.isEmpty()) {
+        dialog.setNameFilter(filter);
+    }
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -26,8 +30,8 @@ std::optional<QString> AskWithFileDialog(QWidget* parent, const QString& folder,
 } // namespace
 
 TSaveDialog::TSaveDialog(QWidget* parent)
-    : Ask([parent](const QString& folder, const QString& offered) {
-          return AskWithFileDialog(parent, folder, offered);
+    : Ask([this, parent](const QString& folder, const QString& offered) {
+          return AskWithFileDialog(parent, folder, offered, Filter);
       })
 {
 }
@@ -36,7 +40,8 @@ bool TSaveDialog::Execute()
 {
     const std::optional<QString> chosen = Ask(InitialDir, FileName);
     if (chosen) {
-        FileName = *chosen;
+        const bool bare = !DefaultExt.isEmpty() && QFileInfo(*chosen).suffix().isEmpty();
+        FileName = bare ? *chosen + QLatin1Char('.') + DefaultExt : *chosen;
     }
     return chosen.has_value();
 }

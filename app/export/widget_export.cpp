@@ -1,22 +1,10 @@
 #include "app/export/widget_export.h"
 
 #include "app/export/bitmap_encoder.h"
-#include "app/export/file_errors.h"
+#include "app/export/file_saving.h"
 
 namespace orvelis {
 namespace {
-
-void WriteAll(QSaveFile& file, const QByteArray& bytes)
-{
-    if (file.write(bytes) == bytes.size()) {
-        return;
-    }
-    // A save file counts only its own failures; told nothing, it would commit the short copy over the target.
-    // Committing a cancelled file removes the temporary one.
-    file.cancelWriting();
-    file.commit();
-    throw EStreamWriteError();
-}
 
 // Tells the widget's screen-only children, for as long as it lives, that the widget is drawn for an image.
 // Hiding them instead would repaint the widget on the screen in the middle of this drawing.
@@ -66,15 +54,7 @@ void ExportWidgetBitmap(QWidget& widget, const QString& fileName)
 
 void ExportWidgetBitmap(QWidget& widget, QSaveFile& file)
 {
-    const QByteArray bytes = EncodeBitmap32(ExportedImage(widget));
-    // Unbuffered, so a disk that runs out of room fails the write itself, not a flush hidden in commit().
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw EFileCreateError(file.fileName());
-    }
-    WriteAll(file, bytes);
-    if (!file.commit()) {
-        throw EFileCreateError(file.fileName());
-    }
+    SaveFileBytes(file, EncodeBitmap32(ExportedImage(widget)));
 }
 
 } // namespace orvelis

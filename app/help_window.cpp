@@ -1,0 +1,28 @@
+#include "app/help_window.h"
+
+#include <QShortcut>
+
+// The help text sits in the same static library; named here so that the linker keeps it.
+static void InitialiseHelpResource()
+{
+    Q_INIT_RESOURCE(help);
+}
+
+namespace orvelis {
+
+const QString THelpWindow::Source = QStringLiteral("qrc:/help/help_ru.html");
+
+THelpWindow::THelpWindow(QWidget* parent) : QTextBrowser(parent)
+{
+    InitialiseHelpResource();
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("Справка"));
+    setObjectName(QStringLiteral("HelpWindow"));
+    setOpenExternalLinks(true);
+    setSource(QUrl(Source));
+    resize(560, 620);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+} // namespace orvelis

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTextBrowser>
+
+namespace orvelis {
+
+// The program's help in a window of its own beside the main one, not modal: what it computes, the fields,
+// the charts' mouse gestures and keys, and the model's accuracy. Its text is the resource
+// ":/help/help_ru.html". Escape closes it.
+class THelpWindow : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    // The resource that holds the text.
+    static const QString Source;
+
+    explicit THelpWindow(QWidget* parent);
+};
+
+} // namespace orvelis
