@@ -194,9 +194,9 @@ void TChart::showEvent(QShowEvent* event)
 
 void TChart::paintEvent(QPaintEvent* event)
 {
-    // Normally up to date before any paint (see eventFilter). A drawing that comes first, into an image, brings
-    // it up to date itself; the scene's account of where changed items left cannot run inside a paint, so the
-    // view is repainted once more afterwards.
+    // Normally up to date before any paint (see eventFilter). A drawing that comes first, into an image,
+    // brings it up to date itself; the scene's account of where changed items left cannot run inside a paint,
+    // so the view is repainted once more afterwards.
     if (Refresh())
         viewport()->update();
     QChartView::paintEvent(event);
@@ -398,6 +398,7 @@ bool TChart::Refresh()
         if (!LayOut() && !relabelled)
             break;
     }
+    m_overlay->ChartChanged();
     return true;
 }
 

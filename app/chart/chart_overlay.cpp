@@ -33,9 +33,17 @@ void TChartOverlay::SetFocusFrame(bool shown)
     update();
 }
 
+void TChartOverlay::ChartChanged()
+{
+    DropUnderlay();
+}
+
 void TChartOverlay::ShowReadout(const TReadoutPicture& picture)
 {
-    // Only what the old and the new readout cover is repainted; the chart beneath stays as it is drawn.
+    // Only what the old and the new readout cover is repainted, from a picture of the chart taken once:
+    // the chart's scene is not drawn again while the readout moves.
+    if (m_underlay.isNull())
+        TakeUnderlay();
     if (m_readoutShown)
         update(ReadoutArea());
     m_readout = picture;
@@ -49,12 +57,40 @@ void TChartOverlay::HideReadout()
         return;
     m_readoutShown = false;
     update(ReadoutArea());
+    // Whatever comes next (a drag's rubber band, a new range) is drawn by the chart itself again.
+    DropUnderlay();
+}
+
+bool TChartOverlay::event(QEvent* event)
+{
+    // Drawn into an image, the overlay paints nothing and must not hide the chart beneath.
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == DrawingForImageProperty)
+        setAttribute(Qt::WA_OpaquePaintEvent,
+                     !m_underlay.isNull() && !property(DrawingForImageProperty).toBool());
+    return QWidget::event(event);
+}
+
+void TChartOverlay::TakeUnderlay()
+{
+    setProperty(DrawingForImageProperty, true);
+    m_underlay = parentWidget()->grab();
+    // Opaque from here on (see event()): the picture stands for the chart beneath.
+    setProperty(DrawingForImageProperty, false);
+}
+
+void TChartOverlay::DropUnderlay()
+{
+    m_underlay = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 bool TChartOverlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Resize)
+    if (watched == parent() && event->type() == QEvent::Resize) {
+        DropUnderlay();
         setGeometry(parentWidget()->rect());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -63,6 +99,8 @@ void TChartOverlay::paintEvent(QPaintEvent*)
     if (property(DrawingForImageProperty).toBool())
         return;
     QPainter painter(this);
+    if (!m_underlay.isNull())
+        painter.drawPixmap(0, 0, m_underlay);
     if (m_focusFrame) {
         // A thin dotted frame just inside the chart's edge, as the classic focus rectangle of other controls.
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

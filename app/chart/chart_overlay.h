@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QList>
+#include <QPixmap>
 #include <QPointF>
 #include <QStringList>
 #include <QWidget>
@@ -25,6 +26,8 @@ class TChartOverlay : public QWidget
 public:
     explicit TChartOverlay(QWidget& viewport);
 
+    // The chart beneath was drawn anew: a picture of it taken earlier is out of date.
+    void ChartChanged();
     void SetFocusFrame(bool shown);
     bool FocusFrame() const { return m_focusFrame; }
     void ShowReadout(const TReadoutPicture& picture);
@@ -33,13 +36,17 @@ public:
     const TReadoutPicture& Readout() const { return m_readout; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void TakeUnderlay();
+    void DropUnderlay();
     QRect ReadoutArea() const;
     QRectF TextBox() const;
 
+    QPixmap m_underlay; // the chart beneath while a readout is shown
     TReadoutPicture m_readout;
     bool m_readoutShown = false;
     bool m_focusFrame = false;
