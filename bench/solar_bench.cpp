@@ -10,7 +10,7 @@
 
 namespace {
 
-struct CountingSink final : solar::TPathSink
+struct TCountingSink final : solar::TPathSink
 {
     double Sum = 0;
     void Altitude(double, double altitude) override { Sum += altitude; }
@@ -28,7 +28,7 @@ solar::TSolarState DefaultsOnJune22()
 void BM_SamplePathWholeDay(benchmark::State& bench)
 {
     const solar::TSolarState start = DefaultsOnJune22();
-    CountingSink sink;
+    TCountingSink sink;
     for (auto _ : bench) {
         solar::TSolarState state = start;
         solar::SamplePath(state, sink);
@@ -57,7 +57,7 @@ BENCHMARK(BM_DaysTranscendentalsAlone);
 void BM_DayEventsDefaults(benchmark::State& bench)
 {
     solar::TSolarState state = DefaultsOnJune22();
-    CountingSink sink;
+    TCountingSink sink;
     solar::SamplePath(state, sink);
     for (auto _ : bench) {
         benchmark::DoNotOptimize(solar::DayEvents(state));

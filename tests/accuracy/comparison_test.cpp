@@ -1,3 +1,4 @@
+#include "tests/support/months.h"
 #include "tools/accuracy/angles.h"
 #include "tools/accuracy/comparison.h"
 #include "tools/accuracy/model_sun.h"
@@ -11,8 +12,6 @@ namespace {
 using namespace orvelis::accuracy;
 
 constexpr TSite DefaultSite{"56.1", 56.1};
-constexpr int May = 4, June = 5, August = 7;
-
 // The known case: on 22 June at the defaults the real Sun culminates at 57.33 degrees (90 - 56.1 + 23.43),
 // and at 12 h of apparent solar time it stands due south; the model's 61st sample gives 57.3994.
 TEST(PairedDay, KnownNoonAtTheDefaults)
@@ -63,32 +62,32 @@ TEST(CompareDay, NoonMirrorIsTheBranchJumpOfMay)
     EXPECT_GT(may.Almanac.DayLength, may.Geometric.DayLength);
 }
 
-struct AngleCase
+struct TAngleCase
 {
-    const char* name;
-    double a, b, want;
+    const char* Name;
+    double A, B, Want;
 };
 
-void PrintTo(const AngleCase& c, std::ostream* os)
+void PrintTo(const TAngleCase& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.Name;
 }
 
-class AzimuthDifferences : public ::testing::TestWithParam<AngleCase>
+class AzimuthDifferences : public ::testing::TestWithParam<TAngleCase>
 {
 };
 
 TEST_P(AzimuthDifferences, GoTheShortWayRound)
 {
-    EXPECT_NEAR(AzimuthDifference(GetParam().a, GetParam().b), GetParam().want, 1e-9);
+    EXPECT_NEAR(AzimuthDifference(GetParam().A, GetParam().B), GetParam().Want, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, AzimuthDifferences,
-                         ::testing::Values(AngleCase{"AcrossNorthEastward", 0.1, 359.9, 0.2},
-                                           AngleCase{"AcrossNorthWestward", 359.9, 0.1, -0.2},
-                                           AngleCase{"Plain", 180, 170, 10},
-                                           AngleCase{"OppositeIsMinusHalfTurn", 10, 190, -180}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         ::testing::Values(TAngleCase{"AcrossNorthEastward", 0.1, 359.9, 0.2},
+                                           TAngleCase{"AcrossNorthWestward", 359.9, 0.1, -0.2},
+                                           TAngleCase{"Plain", 180, 170, 10},
+                                           TAngleCase{"OppositeIsMinusHalfTurn", 10, 190, -180}),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Separation, IsTheAngleOnTheSky)
 {

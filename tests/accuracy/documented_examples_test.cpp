@@ -43,40 +43,40 @@ TEST(DocumentedExamples, AzimuthOfMeeus13bFromNorth)
     EXPECT_NEAR(AzimuthFromNorth(seen.az), 68.0337 + 180, 0.001);
 }
 
-struct RiseSetCase
+struct TRiseSetCase
 {
-    const char* name;
-    TCalendarDate date;
-    double sunrise, sunset; // hours of universal time, as almanacs give them to the minute
+    const char* Name;
+    TCalendarDate Date;
+    double Sunrise, Sunset; // hours of universal time, as almanacs give them to the minute
 };
 
-void PrintTo(const RiseSetCase& c, std::ostream* os)
+void PrintTo(const TRiseSetCase& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.Name;
 }
 
-class EdinburghRiseAndSet : public ::testing::TestWithParam<RiseSetCase>
+class EdinburghRiseAndSet : public ::testing::TestWithParam<TRiseSetCase>
 {
 };
 
 // sun.c's observer at 55.92 N, 3.18 W on libnova's standard horizon, within a minute of the almanac.
 TEST_P(EdinburghRiseAndSet, MatchesTheAlmanac)
 {
-    const RiseSetCase& c = GetParam();
+    const TRiseSetCase& c = GetParam();
     ln_lnlat_posn edinburgh{-3.18, 55.92};
     ln_rst_time times{};
-    ASSERT_EQ(ln_get_body_rst_horizon(MidnightJulianDay(c.date), &edinburgh, ApparentSun,
+    ASSERT_EQ(ln_get_body_rst_horizon(MidnightJulianDay(c.Date), &edinburgh, ApparentSun,
                                       LN_SOLAR_STANDART_HORIZON, &times),
               0);
-    EXPECT_NEAR(times.rise, MidnightJulianDay(c.date) + c.sunrise / 24, Minute);
-    EXPECT_NEAR(times.set, MidnightJulianDay(c.date) + c.sunset / 24, Minute);
+    EXPECT_NEAR(times.rise, MidnightJulianDay(c.Date) + c.Sunrise / 24, Minute);
+    EXPECT_NEAR(times.set, MidnightJulianDay(c.Date) + c.Sunset / 24, Minute);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SunExample, EdinburghRiseAndSet,
-    ::testing::Values(RiseSetCase{"JuneSolstice2025", {2025, 6, 21}, 3 + 26 / 60.0, 21 + 2 / 60.0},
-                      RiseSetCase{"DecemberSolstice2025", {2025, 12, 21}, 8 + 42 / 60.0, 15 + 40 / 60.0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    ::testing::Values(TRiseSetCase{"JuneSolstice2025", {2025, 6, 21}, 3 + 26 / 60.0, 21 + 2 / 60.0},
+                      TRiseSetCase{"DecemberSolstice2025", {2025, 12, 21}, 8 + 42 / 60.0, 15 + 40 / 60.0}),
+    [](const auto& row) { return std::string(row.param.Name); });
 
 // The March equinox of 2025 fell at 09:01 UT, 09:02 in dynamical time. libnova as it comes puts it more than
 // eight hours later, its Sun being on the equinox of J2000: the reason the Sun used here adds the precession.

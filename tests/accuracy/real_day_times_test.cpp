@@ -7,19 +7,19 @@ namespace {
 
 using namespace orvelis::accuracy;
 
-struct HorizonCase
+struct THorizonCase
 {
-    const char* name;
-    TCalendarDate date;
-    double latitude, horizon;
+    const char* Name;
+    TCalendarDate Date;
+    double Latitude, Horizon;
 };
 
-void PrintTo(const HorizonCase& c, std::ostream* os)
+void PrintTo(const THorizonCase& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.Name;
 }
 
-class RiseAndSet : public ::testing::TestWithParam<HorizonCase>
+class RiseAndSet : public ::testing::TestWithParam<THorizonCase>
 {
 };
 
@@ -27,12 +27,12 @@ class RiseAndSet : public ::testing::TestWithParam<HorizonCase>
 // the right side of noon.
 TEST_P(RiseAndSet, PutTheSunOnItsHorizon)
 {
-    const HorizonCase& c = GetParam();
-    const TDayTimes times = RealDayTimes(ApparentSun, c.date, c.latitude, c.horizon);
+    const THorizonCase& c = GetParam();
+    const TDayTimes times = RealDayTimes(ApparentSun, c.Date, c.Latitude, c.Horizon);
     ASSERT_EQ(times.Kind, TDayKind::RisesAndSets);
     for (const double hours : {times.Sunrise, times.Sunset}) {
-        const double julianDay = JulianDayOfSolarTime(ApparentSun, c.date, hours);
-        EXPECT_NEAR(SunAt(ApparentSun, julianDay, c.latitude).Altitude, c.horizon, 0.01) << hours << " h";
+        const double julianDay = JulianDayOfSolarTime(ApparentSun, c.Date, hours);
+        EXPECT_NEAR(SunAt(ApparentSun, julianDay, c.Latitude).Altitude, c.Horizon, 0.01) << hours << " h";
     }
     EXPECT_LT(times.Sunrise, 12);
     EXPECT_GT(times.Sunset, 12);
@@ -40,13 +40,13 @@ TEST_P(RiseAndSet, PutTheSunOnItsHorizon)
 
 INSTANTIATE_TEST_SUITE_P(
     Sites, RiseAndSet,
-    ::testing::Values(HorizonCase{"EquatorInMarch", {2025, 3, 21}, 0, GeometricHorizon},
-                      HorizonCase{"EquatorInMarchAlmanac", {2025, 3, 21}, 0, AlmanacHorizon},
-                      HorizonCase{"DefaultLatitudeInJune", {2025, 6, 22}, 56.1, GeometricHorizon},
-                      HorizonCase{"DefaultLatitudeInDecemberAlmanac", {2025, 12, 22}, 56.1, AlmanacHorizon},
-                      HorizonCase{"PolarCircleInJune", {2025, 6, 21}, 66.5, GeometricHorizon},
-                      HorizonCase{"FarNorthInFebruaryAlmanac", {2025, 2, 21}, 80, AlmanacHorizon}),
-    [](const auto& row) { return std::string(row.param.name); });
+    ::testing::Values(THorizonCase{"EquatorInMarch", {2025, 3, 21}, 0, GeometricHorizon},
+                      THorizonCase{"EquatorInMarchAlmanac", {2025, 3, 21}, 0, AlmanacHorizon},
+                      THorizonCase{"DefaultLatitudeInJune", {2025, 6, 22}, 56.1, GeometricHorizon},
+                      THorizonCase{"DefaultLatitudeInDecemberAlmanac", {2025, 12, 22}, 56.1, AlmanacHorizon},
+                      THorizonCase{"PolarCircleInJune", {2025, 6, 21}, 66.5, GeometricHorizon},
+                      THorizonCase{"FarNorthInFebruaryAlmanac", {2025, 2, 21}, 80, AlmanacHorizon}),
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(RealDayTimes, PolarDayAndNightAtEightyDegrees)
 {

@@ -8,38 +8,38 @@ namespace {
 
 using namespace orvelis::accuracy;
 
-struct NoonCase
+struct TNoonCase
 {
-    const char* name;
-    TCalendarDate date;
-    double equationOfTime; // minutes, apparent minus mean solar time, as almanacs give it
+    const char* Name;
+    TCalendarDate Date;
+    double EquationOfTime; // minutes, apparent minus mean solar time, as almanacs give it
 };
 
-void PrintTo(const NoonCase& c, std::ostream* os)
+void PrintTo(const TNoonCase& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.Name;
 }
 
-class ApparentNoon : public ::testing::TestWithParam<NoonCase>
+class ApparentNoon : public ::testing::TestWithParam<TNoonCase>
 {
 };
 
 // At longitude 0 apparent noon comes at 12 h of universal time less the equation of time.
 TEST_P(ApparentNoon, FallsWhereTheEquationOfTimePutsIt)
 {
-    const NoonCase& c = GetParam();
-    const double noon = JulianDayOfSolarTime(ApparentSun, c.date, 12);
-    const double universalHours = (noon - MidnightJulianDay(c.date)) * 24;
-    EXPECT_NEAR((12 - universalHours) * 60, c.equationOfTime, 0.2);
+    const TNoonCase& c = GetParam();
+    const double noon = JulianDayOfSolarTime(ApparentSun, c.Date, 12);
+    const double universalHours = (noon - MidnightJulianDay(c.Date)) * 24;
+    EXPECT_NEAR((12 - universalHours) * 60, c.EquationOfTime, 0.2);
     EXPECT_NEAR(HourAngle(ApparentSun, noon), 0, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Year2025, ApparentNoon,
-                         ::testing::Values(NoonCase{"FebruaryLeast", {2025, 2, 11}, -14.23},
-                                           NoonCase{"AprilNone", {2025, 4, 15}, 0.0},
-                                           NoonCase{"JulyLate", {2025, 7, 26}, -6.55},
-                                           NoonCase{"NovemberMost", {2025, 11, 3}, 16.43}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         ::testing::Values(TNoonCase{"FebruaryLeast", {2025, 2, 11}, -14.23},
+                                           TNoonCase{"AprilNone", {2025, 4, 15}, 0.0},
+                                           TNoonCase{"JulyLate", {2025, 7, 26}, -6.55},
+                                           TNoonCase{"NovemberMost", {2025, 11, 3}, 16.43}),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(JulianDayOfSolarTime, GivesBackTheSolarTimeAskedFor)
 {

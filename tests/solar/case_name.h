@@ -5,10 +5,10 @@
 #include <string>
 
 // Names each row of a parameterised table after its case, so a failure says what broke.
-struct CaseName
+struct TCaseName
 {
     template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& row) const
     {
-        return row.param.name;
+        return row.param.Name;
     }
 };

@@ -12,71 +12,77 @@ namespace {
 
 using solar::EConvertError;
 
-struct FloatCase
+struct TFloatCase
 {
-    const char* name;
-    std::string_view text;
-    char32_t sep;
-    std::optional<long double> want;
+    const char* Name;
+    std::string_view Text;
+    char32_t Sep;
+    std::optional<long double> Want;
 };
 
-void PrintTo(const FloatCase& c, std::ostream* os)
+void PrintTo(const TFloatCase& c, std::ostream* os)
 {
-    *os << c.name << " '" << c.text << "'";
+    *os << c.Name << " '" << c.Text << "'";
 }
 
-class StrToFloatTable : public ::testing::TestWithParam<FloatCase>
+class StrToFloatTable : public ::testing::TestWithParam<TFloatCase>
 {
 };
 
 TEST_P(StrToFloatTable, ReadsOrRejects)
 {
-    const FloatCase& c = GetParam();
-    if (!c.want) {
-        EXPECT_THROW(solar::StrToFloat(c.text, c.sep), EConvertError);
+    const TFloatCase& c = GetParam();
+    if (!c.Want) {
+        EXPECT_THROW(solar::StrToFloat(c.Text, c.Sep), EConvertError);
         return;
     }
-    EXPECT_EQ(solar::StrToFloat(c.text, c.sep), *c.want);
+    EXPECT_EQ(solar::StrToFloat(c.Text, c.Sep), *c.Want);
 }
 
 using namespace std::string_view_literals;
 
-INSTANTIATE_TEST_SUITE_P(
-    Grammar, StrToFloatTable,
-    ::testing::Values(
-        FloatCase{"PlainDecimal", "23.5", U'.', 23.5L}, FloatCase{"Integer", "40", U'.', 40.0L},
-        FloatCase{"CommaSeparator", "23,5", U',', 23.5L},
-        FloatCase{"CommaRefusesPoint", "23.5", U',', std::nullopt},
-        FloatCase{"PointRefusesComma", "23,5", U'.', std::nullopt},
-        FloatCase{"LoneSeparatorIsZero", ".", U'.', 0.0L},
-        FloatCase{"SignAndSeparatorIsZero", "-.", U'.', -0.0L},
-        FloatCase{"TrailingSeparator", "5.", U'.', 5.0L}, FloatCase{"LeadingSeparator", ".25", U'.', 0.25L},
-        FloatCase{"Blanks", "   -1.5  ", U'.', -1.5L}, FloatCase{"PlusSign", "+7", U'.', 7.0L},
-        FloatCase{"TabIsNoBlank", "\t1", U'.', std::nullopt},
-        FloatCase{"TrailingTabIsNoBlank", "1\t", U'.', std::nullopt},
-        FloatCase{"Empty", "", U'.', std::nullopt}, FloatCase{"OnlyBlanks", "   ", U'.', std::nullopt},
-        FloatCase{"OnlySign", "-", U'.', std::nullopt}, FloatCase{"TwoSigns", "+-1", U'.', std::nullopt},
-        FloatCase{"BlankAfterSign", "- 1", U'.', std::nullopt}, FloatCase{"Exponent", "1.5e3", U'.', 1500.0L},
-        FloatCase{"UpperExponentSigned", "25E-1", U'.', 2.5L},
-        FloatCase{"ExponentWithoutDigitsIsZero", "3e", U'.', 3.0L},
-        FloatCase{"ExponentSignWithoutDigits", "3e+", U'.', 3.0L},
-        FloatCase{"SeparatorThenExponent", ".e5", U'.', 0.0L},
-        FloatCase{"ExponentAlone", "e5", U'.', std::nullopt}, FloatCase{"Exponent499", "1e499", U'.', 1e499L},
-        FloatCase{"Exponent500LeavesADigit", "1e500", U'.', std::nullopt},
-        FloatCase{"ExponentLeadingZeros", "1e000000000012", U'.', 1e12L},
-        FloatCase{"NegativeExponent499", "1e-499", U'.', 1e-499L},
-        FloatCase{"ExtendedHoldsBeyondDouble", "1e400", U'.', 1e400L},
-        FloatCase{"Hexadecimal", "0x10", U'.', std::nullopt},
-        FloatCase{"Infinity", "inf", U'.', std::nullopt}, FloatCase{"NotANumber", "nan", U'.', std::nullopt},
-        FloatCase{"ThousandsSeparator", "1,000.5", U'.', std::nullopt},
-        FloatCase{"NulByte", "1\0"sv, U'.', std::nullopt},
-        FloatCase{"NonAsciiDigit", "\xd9\xa1", U'.', std::nullopt},
-        FloatCase{"InvalidUtf8", "1\xff", U'.', std::nullopt},
-        FloatCase{"NonAsciiSeparator",
-                  "1\xd9\xab"
-                  "5",
-                  U'\u066B', 1.5L}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Grammar, StrToFloatTable,
+                         ::testing::Values(TFloatCase{"PlainDecimal", "23.5", U'.', 23.5L},
+                                           TFloatCase{"Integer", "40", U'.', 40.0L},
+                                           TFloatCase{"CommaSeparator", "23,5", U',', 23.5L},
+                                           TFloatCase{"CommaRefusesPoint", "23.5", U',', std::nullopt},
+                                           TFloatCase{"PointRefusesComma", "23,5", U'.', std::nullopt},
+                                           TFloatCase{"LoneSeparatorIsZero", ".", U'.', 0.0L},
+                                           TFloatCase{"SignAndSeparatorIsZero", "-.", U'.', -0.0L},
+                                           TFloatCase{"TrailingSeparator", "5.", U'.', 5.0L},
+                                           TFloatCase{"LeadingSeparator", ".25", U'.', 0.25L},
+                                           TFloatCase{"Blanks", "   -1.5  ", U'.', -1.5L},
+                                           TFloatCase{"PlusSign", "+7", U'.', 7.0L},
+                                           TFloatCase{"TabIsNoBlank", "\t1", U'.', std::nullopt},
+                                           TFloatCase{"TrailingTabIsNoBlank", "1\t", U'.', std::nullopt},
+                                           TFloatCase{"Empty", "", U'.', std::nullopt},
+                                           TFloatCase{"OnlyBlanks", "   ", U'.', std::nullopt},
+                                           TFloatCase{"OnlySign", "-", U'.', std::nullopt},
+                                           TFloatCase{"TwoSigns", "+-1", U'.', std::nullopt},
+                                           TFloatCase{"BlankAfterSign", "- 1", U'.', std::nullopt},
+                                           TFloatCase{"Exponent", "1.5e3", U'.', 1500.0L},
+                                           TFloatCase{"UpperExponentSigned", "25E-1", U'.', 2.5L},
+                                           TFloatCase{"ExponentWithoutDigitsIsZero", "3e", U'.', 3.0L},
+                                           TFloatCase{"ExponentSignWithoutDigits", "3e+", U'.', 3.0L},
+                                           TFloatCase{"SeparatorThenExponent", ".e5", U'.', 0.0L},
+                                           TFloatCase{"ExponentAlone", "e5", U'.', std::nullopt},
+                                           TFloatCase{"Exponent499", "1e499", U'.', 1e499L},
+                                           TFloatCase{"Exponent500LeavesADigit", "1e500", U'.', std::nullopt},
+                                           TFloatCase{"ExponentLeadingZeros", "1e000000000012", U'.', 1e12L},
+                                           TFloatCase{"NegativeExponent499", "1e-499", U'.', 1e-499L},
+                                           TFloatCase{"ExtendedHoldsBeyondDouble", "1e400", U'.', 1e400L},
+                                           TFloatCase{"Hexadecimal", "0x10", U'.', std::nullopt},
+                                           TFloatCase{"Infinity", "inf", U'.', std::nullopt},
+                                           TFloatCase{"NotANumber", "nan", U'.', std::nullopt},
+                                           TFloatCase{"ThousandsSeparator", "1,000.5", U'.', std::nullopt},
+                                           TFloatCase{"NulByte", "1\0"sv, U'.', std::nullopt},
+                                           TFloatCase{"NonAsciiDigit", "\xd9\xa1", U'.', std::nullopt},
+                                           TFloatCase{"InvalidUtf8", "1\xff", U'.', std::nullopt},
+                                           TFloatCase{"NonAsciiSeparator",
+                                                      "1\xd9\xab"
+                                                      "5",
+                                                      U'\u066B', 1.5L}),
+                         TCaseName());
 
 TEST(StrToFloat, ReadsAtTheExtendedMantissa)
 {
@@ -104,49 +110,49 @@ TEST(StrToFloat, ErrorNamesTheWholeText)
     }
 }
 
-struct IntCase
+struct TIntCase
 {
-    const char* name;
-    std::string_view text;
-    std::optional<std::int32_t> want;
+    const char* Name;
+    std::string_view Text;
+    std::optional<std::int32_t> Want;
 };
 
-void PrintTo(const IntCase& c, std::ostream* os)
+void PrintTo(const TIntCase& c, std::ostream* os)
 {
-    *os << c.name << " '" << c.text << "'";
+    *os << c.Name << " '" << c.Text << "'";
 }
 
-class StrToIntTable : public ::testing::TestWithParam<IntCase>
+class StrToIntTable : public ::testing::TestWithParam<TIntCase>
 {
 };
 
 TEST_P(StrToIntTable, ReadsOrRejects)
 {
-    const IntCase& c = GetParam();
-    if (!c.want) {
-        EXPECT_THROW(solar::StrToInt(c.text), EConvertError);
+    const TIntCase& c = GetParam();
+    if (!c.Want) {
+        EXPECT_THROW(solar::StrToInt(c.Text), EConvertError);
         return;
     }
-    EXPECT_EQ(solar::StrToInt(c.text), *c.want);
+    EXPECT_EQ(solar::StrToInt(c.Text), *c.Want);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, StrToIntTable,
     ::testing::Values(
-        IntCase{"ListEntry", "01", 1}, IntCase{"ListEntryNine", "09", 9}, IntCase{"Plain", "31", 31},
-        IntCase{"LeadingBlanks", "  7", 7}, IntCase{"TrailingBlank", "7 ", std::nullopt},
-        IntCase{"Negative", "-5", -5}, IntCase{"Plus", "+5", 5}, IntCase{"Empty", "", std::nullopt},
-        IntCase{"OnlySign", "-", std::nullopt}, IntCase{"Decimal", "1.0", std::nullopt},
-        IntCase{"Maximum", "2147483647", 2147483647}, IntCase{"AboveMaximum", "2147483648", std::nullopt},
-        IntCase{"Minimum", "-2147483648", INT32_MIN}, IntCase{"BelowMinimum", "-2147483649", std::nullopt},
-        IntCase{"ManyLeadingZeros", "000000000000000000031", 31}, IntCase{"Dollar", "$1F", 31},
-        IntCase{"LowerX", "x1f", 31}, IntCase{"UpperX", "X1F", 31}, IntCase{"ZeroX", "0x10", 16},
-        IntCase{"ZeroUpperX", "0X10", 16}, IntCase{"TopBitSetIsNegative", "$FFFFFFFF", -1},
-        IntCase{"EightDigits", "$80000000", INT32_MIN}, IntCase{"NineDigits", "$100000000", std::nullopt},
-        IntCase{"LeadingZerosNotSignificant", "$000000001", 1}, IntCase{"PrefixAlone", "$", std::nullopt},
-        IntCase{"ZeroXAlone", "0x", std::nullopt}, IntCase{"SignedHex", "-$10", std::nullopt},
-        IntCase{"BadHexDigit", "$1G", std::nullopt}, IntCase{"Tab", "\t1", std::nullopt},
-        IntCase{"NulByte", "1\0"sv, std::nullopt}, IntCase{"Cyrillic", "\xd0\xb0", std::nullopt}),
-    CaseName());
+        TIntCase{"ListEntry", "01", 1}, TIntCase{"ListEntryNine", "09", 9}, TIntCase{"Plain", "31", 31},
+        TIntCase{"LeadingBlanks", "  7", 7}, TIntCase{"TrailingBlank", "7 ", std::nullopt},
+        TIntCase{"Negative", "-5", -5}, TIntCase{"Plus", "+5", 5}, TIntCase{"Empty", "", std::nullopt},
+        TIntCase{"OnlySign", "-", std::nullopt}, TIntCase{"Decimal", "1.0", std::nullopt},
+        TIntCase{"Maximum", "2147483647", 2147483647}, TIntCase{"AboveMaximum", "2147483648", std::nullopt},
+        TIntCase{"Minimum", "-2147483648", INT32_MIN}, TIntCase{"BelowMinimum", "-2147483649", std::nullopt},
+        TIntCase{"ManyLeadingZeros", "000000000000000000031", 31}, TIntCase{"Dollar", "$1F", 31},
+        TIntCase{"LowerX", "x1f", 31}, TIntCase{"UpperX", "X1F", 31}, TIntCase{"ZeroX", "0x10", 16},
+        TIntCase{"ZeroUpperX", "0X10", 16}, TIntCase{"TopBitSetIsNegative", "$FFFFFFFF", -1},
+        TIntCase{"EightDigits", "$80000000", INT32_MIN}, TIntCase{"NineDigits", "$100000000", std::nullopt},
+        TIntCase{"LeadingZerosNotSignificant", "$000000001", 1}, TIntCase{"PrefixAlone", "$", std::nullopt},
+        TIntCase{"ZeroXAlone", "0x", std::nullopt}, TIntCase{"SignedHex", "-$10", std::nullopt},
+        TIntCase{"BadHexDigit", "$1G", std::nullopt}, TIntCase{"Tab", "\t1", std::nullopt},
+        TIntCase{"NulByte", "1\0"sv, std::nullopt}, TIntCase{"Cyrillic", "\xd0\xb0", std::nullopt}),
+    TCaseName());
 
 } // namespace

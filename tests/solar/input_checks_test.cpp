@@ -100,44 +100,44 @@ TEST_F(CheckInputsTest, MalformedTiltAbortsAtItsRangeCheck)
 // 1e4932 is within the extended range; its scaling to radians is not.
 const std::string TiltWhoseScalingOverflows = "1" + std::string(4932, '0');
 
-struct RangeCase
+struct TRangeCase
 {
-    const char* name;
-    std::string_view tilt, latitude;
-    std::vector<std::string_view> messages;
+    const char* Name;
+    std::string_view Tilt, Latitude;
+    std::vector<std::string_view> Messages;
 };
 
-void PrintTo(const RangeCase& c, std::ostream* os)
+void PrintTo(const TRangeCase& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.Name;
 }
 
-class RangeChecks : public CheckInputsTest, public ::testing::WithParamInterface<RangeCase>
+class RangeChecks : public CheckInputsTest, public ::testing::WithParamInterface<TRangeCase>
 {
 };
 
 TEST_P(RangeChecks, ShowMessagesInStepOrder)
 {
-    const RangeCase& c = GetParam();
-    const TCheckOutcome outcome = Press(c.tilt, c.latitude, "15", May);
-    EXPECT_EQ(Shown, Messages(c.messages.begin(), c.messages.end()));
-    EXPECT_EQ(outcome, c.messages.empty() ? TCheckOutcome::Accepted : TCheckOutcome::Rejected);
+    const TRangeCase& c = GetParam();
+    const TCheckOutcome outcome = Press(c.Tilt, c.Latitude, "15", May);
+    EXPECT_EQ(Shown, Messages(c.Messages.begin(), c.Messages.end()));
+    EXPECT_EQ(outcome, c.Messages.empty() ? TCheckOutcome::Accepted : TCheckOutcome::Rejected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, RangeChecks,
     ::testing::Values(
-        RangeCase{"UpperBoundsPass", "40", "90", {}}, RangeCase{"ZerosPass", "0", "0", {}},
-        RangeCase{"LatitudeAboveNinety", "23.5", "90.01", {msg::LatitudeAboveNinety}},
-        RangeCase{"TiltBelowZero", "-1", "56.1", {msg::TiltBelowZero}},
-        RangeCase{"LatitudeBelowZero", "23.5", "-5", {msg::LatitudeBelowZero}},
-        RangeCase{"TiltJustAboveFortyInExtended", "40.000000000000001", "56.1", {msg::TiltAboveForty}},
-        RangeCase{"ScalingOverflowIsAFormatError",
-                  TiltWhoseScalingOverflows,
-                  "56.1",
-                  {msg::TiltFormat, msg::TiltAboveForty}},
-        RangeCase{"BothOutOfRange", "41", "91", {msg::LatitudeAboveNinety, msg::TiltAboveForty}}),
-    CaseName());
+        TRangeCase{"UpperBoundsPass", "40", "90", {}}, TRangeCase{"ZerosPass", "0", "0", {}},
+        TRangeCase{"LatitudeAboveNinety", "23.5", "90.01", {msg::LatitudeAboveNinety}},
+        TRangeCase{"TiltBelowZero", "-1", "56.1", {msg::TiltBelowZero}},
+        TRangeCase{"LatitudeBelowZero", "23.5", "-5", {msg::LatitudeBelowZero}},
+        TRangeCase{"TiltJustAboveFortyInExtended", "40.000000000000001", "56.1", {msg::TiltAboveForty}},
+        TRangeCase{"ScalingOverflowIsAFormatError",
+                   TiltWhoseScalingOverflows,
+                   "56.1",
+                   {msg::TiltFormat, msg::TiltAboveForty}},
+        TRangeCase{"BothOutOfRange", "41", "91", {msg::LatitudeAboveNinety, msg::TiltAboveForty}}),
+    TCaseName());
 
 TEST_F(CheckInputsTest, StoredNegativeLatitudeIsJudgedAgainByLaterCommands)
 {
@@ -166,38 +166,38 @@ TEST_F(CheckInputsTest, EmptyDayInFebruaryJudgesTheStoredDay)
     EXPECT_EQ(State.D, 43);
 }
 
-struct DayCase
+struct TDayCase
 {
-    const char* name;
-    std::string_view day;
-    int month;
+    const char* Name;
+    std::string_view Day;
+    int Month;
 };
 
-void PrintTo(const DayCase& c, std::ostream* os)
+void PrintTo(const TDayCase& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.Name;
 }
 
-class DayNotInMonth : public CheckInputsTest, public ::testing::WithParamInterface<DayCase>
+class DayNotInMonth : public CheckInputsTest, public ::testing::WithParamInterface<TDayCase>
 {
 };
 
 TEST_P(DayNotInMonth, ShowsTheMessageAndKeepsTheDayNumber)
 {
     ASSERT_EQ(Press("23.5", "56.1", "22", June), TCheckOutcome::Accepted);
-    EXPECT_EQ(Press("23.5", "56.1", GetParam().day, GetParam().month), TCheckOutcome::Rejected);
+    EXPECT_EQ(Press("23.5", "56.1", GetParam().Day, GetParam().Month), TCheckOutcome::Rejected);
     EXPECT_EQ(Shown, Expect({msg::DayNotInMonth}));
     EXPECT_EQ(State.D, 173);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, DayNotInMonth,
-    ::testing::Values(DayCase{"NoLeapDay", "29", February}, DayCase{"April31", "31", April},
-                      DayCase{"June31", "31", June}, DayCase{"September31", "31", September},
-                      DayCase{"November31", "31", November}, DayCase{"DayZero", "0", January},
-                      DayCase{"NegativeDay", "-3", July}, DayCase{"January45", "45", January},
-                      DayCase{"December32", "32", December}, DayCase{"HexBeyondMonth", "$FFFFFFFF", March}),
-    CaseName());
+    ::testing::Values(TDayCase{"NoLeapDay", "29", February}, TDayCase{"April31", "31", April},
+                      TDayCase{"June31", "31", June}, TDayCase{"September31", "31", September},
+                      TDayCase{"November31", "31", November}, TDayCase{"DayZero", "0", January},
+                      TDayCase{"NegativeDay", "-3", July}, TDayCase{"January45", "45", January},
+                      TDayCase{"December32", "32", December}, TDayCase{"HexBeyondMonth", "$FFFFFFFF", March}),
+    TCaseName());
 
 TEST(DayNumber, CountsThroughA365DayYear)
 {

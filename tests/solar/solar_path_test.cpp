@@ -2,6 +2,7 @@
 #include "solar/solar_path.h"
 
 #include "tests/solar/case_name.h"
+#include "tests/support/months.h"
 
 #include <gtest/gtest.h>
 
@@ -25,66 +26,65 @@ solar::TSolarState Accepted(std::string_view tilt, std::string_view latitude, st
     return state;
 }
 
-struct ReferenceCase
+struct TReferenceCase
 {
-    const char* name;
-    std::string_view day;
-    int month;
-    std::int32_t reducedDay;
-    double offset;
-    std::size_t sample; // 1-based
-    double t, altitude, azimuth;
-    TBranch branch;
+    const char* Name;
+    std::string_view Day;
+    int Month;
+    std::int32_t ReducedDay;
+    double Offset;
+    std::size_t Sample; // 1-based
+    double T, Altitude, Azimuth;
+    TBranch Branch;
 };
 
-void PrintTo(const ReferenceCase& c, std::ostream* os)
+void PrintTo(const TReferenceCase& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.Name;
 }
 
-class ReferenceTable : public ::testing::TestWithParam<ReferenceCase>
+class ReferenceTable : public ::testing::TestWithParam<TReferenceCase>
 {
 };
 
 TEST_P(ReferenceTable, MatchesToFourDecimals)
 {
-    const ReferenceCase& c = GetParam();
-    solar::TSolarState state = Accepted("23.5", "56.1", c.day, c.month);
+    const TReferenceCase& c = GetParam();
+    solar::TSolarState state = Accepted("23.5", "56.1", c.Day, c.Month);
     const std::vector<TPathSample> samples = solar::SamplePath(state);
-    EXPECT_EQ(state.D, c.reducedDay);
-    EXPECT_NEAR(state.Offset, c.offset, 5e-5);
+    EXPECT_EQ(state.D, c.ReducedDay);
+    EXPECT_NEAR(state.Offset, c.Offset, 5e-5);
     ASSERT_EQ(samples.size(), 121u);
-    const TPathSample& s = samples[c.sample - 1];
-    EXPECT_EQ(s.T, c.t);
+    const TPathSample& s = samples[c.Sample - 1];
+    EXPECT_EQ(s.T, c.T);
     ASSERT_TRUE(s.Altitude && s.Azimuth);
-    EXPECT_NEAR(*s.Altitude, c.altitude, 5e-5);
-    EXPECT_NEAR(*s.Azimuth, c.azimuth, 5e-5);
-    EXPECT_EQ(s.Branch, c.branch);
+    EXPECT_NEAR(*s.Altitude, c.Altitude, 5e-5);
+    EXPECT_NEAR(*s.Azimuth, c.Azimuth, 5e-5);
+    EXPECT_EQ(s.Branch, c.Branch);
 }
 
-constexpr int March = 2, June = 5, September = 8, December = 11;
 constexpr auto Before = TBranch::BeforeNoon, After = TBranch::AfterNoon;
 
 INSTANTIATE_TEST_SUITE_P(TiltAndLatitudeDefaults, ReferenceTable,
-                         ::testing::Values(ReferenceCase{"June22Midnight", "22", June, 91, 5.9918, 1, 0,
-                                                         -10.3999, 0.1357, Before},
-                                           ReferenceCase{"June22Morning", "22", June, 91, 5.9918, 31,
-                                                         6.000000000000003, 19.4063, 76.4824, Before},
-                                           ReferenceCase{"June22Noon", "22", June, 91, 5.9918, 61,
-                                                         11.99999999999999, 57.3994, 179.7511, Before},
-                                           ReferenceCase{"June22Evening", "22", June, 91, 5.9918, 91,
-                                                         17.999999999999968, 19.2481, 283.7465, After},
-                                           ReferenceCase{"June22LastSample", "22", June, 91, 5.9918, 121,
-                                                         23.999999999999947, -10.3999, 359.8635, After},
-                                           ReferenceCase{"March21Noon", "21", March, -2, -0.1233, 61,
-                                                         11.99999999999999, 33.1133, 179.9521, Before},
-                                           ReferenceCase{"September23Noon", "23", September, 184, 12.1068, 61,
-                                                         11.99999999999999, 33.3094, 179.7048, Before},
-                                           ReferenceCase{"December22Noon", "22", December, 274, 18.0247, 61,
-                                                         11.99999999999999, 10.4000, 179.9051, Before},
-                                           ReferenceCase{"December22Midnight", "22", December, 274, 18.0247,
-                                                         1, 0, -57.3995, 0.1718, Before}),
-                         CaseName());
+                         ::testing::Values(TReferenceCase{"June22Midnight", "22", June, 91, 5.9918, 1, 0,
+                                                          -10.3999, 0.1357, Before},
+                                           TReferenceCase{"June22Morning", "22", June, 91, 5.9918, 31,
+                                                          6.000000000000003, 19.4063, 76.4824, Before},
+                                           TReferenceCase{"June22Noon", "22", June, 91, 5.9918, 61,
+                                                          11.99999999999999, 57.3994, 179.7511, Before},
+                                           TReferenceCase{"June22Evening", "22", June, 91, 5.9918, 91,
+                                                          17.999999999999968, 19.2481, 283.7465, After},
+                                           TReferenceCase{"June22LastSample", "22", June, 91, 5.9918, 121,
+                                                          23.999999999999947, -10.3999, 359.8635, After},
+                                           TReferenceCase{"March21Noon", "21", March, -2, -0.1233, 61,
+                                                          11.99999999999999, 33.1133, 179.9521, Before},
+                                           TReferenceCase{"September23Noon", "23", September, 184, 12.1068,
+                                                          61, 11.99999999999999, 33.3094, 179.7048, Before},
+                                           TReferenceCase{"December22Noon", "22", December, 274, 18.0247, 61,
+                                                          11.99999999999999, 10.4000, 179.9051, Before},
+                                           TReferenceCase{"December22Midnight", "22", December, 274, 18.0247,
+                                                          1, 0, -57.3995, 0.1718, Before}),
+                         TCaseName());
 
 TEST(SamplePath, RunsAFullDayIn121Samples)
 {
@@ -109,7 +109,7 @@ TEST(SamplePath, RunsAFullDayIn121Samples)
 // Records what a run hands over, in order: 'B' when the run begins, then for each sample 'a' for its altitude
 // point, 'h' for its horizon point and 'z' for its azimuth point ('Z' after noon), with the time of each
 // point.
-struct RecordingSink : solar::TPathSink
+struct TRecordingSink : solar::TPathSink
 {
     std::string Calls;
     std::vector<double> Times;
@@ -148,50 +148,50 @@ std::string Repeated(std::string_view calls, int times)
     return out;
 }
 
-struct FaultCase
+struct TFaultCase
 {
-    const char* name;
-    std::string_view tilt, latitude, day;
-    int month;
-    int azimuths; // 0 or all 121
+    const char* Name;
+    std::string_view Tilt, Latitude, Day;
+    int Month;
+    int Azimuths; // 0 or all 121
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os)
+void PrintTo(const TFaultCase& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.Name;
 }
 
-class AzimuthFaults : public ::testing::TestWithParam<FaultCase>
+class AzimuthFaults : public ::testing::TestWithParam<TFaultCase>
 {
 };
 
 TEST_P(AzimuthFaults, KeepAltitudeAndHorizonPoints)
 {
-    const FaultCase& c = GetParam();
-    solar::TSolarState state = Accepted(c.tilt, c.latitude, c.day, c.month);
-    RecordingSink sink;
+    const TFaultCase& c = GetParam();
+    solar::TSolarState state = Accepted(c.Tilt, c.Latitude, c.Day, c.Month);
+    TRecordingSink sink;
     solar::SamplePath(state, sink);
     const std::string expected =
-        c.azimuths == 0 ? "B" + Repeated("ah", 121) : "B" + Repeated("ahz", 61) + Repeated("ahZ", 60);
+        c.Azimuths == 0 ? "B" + Repeated("ah", 121) : "B" + Repeated("ahz", 61) + Repeated("ahZ", 60);
     EXPECT_EQ(sink.Calls, expected);
     sink.ExpectTimesInOrder();
-    EXPECT_EQ(state.AzimuthFault, c.azimuths == 121 ? 0 : 1);
+    EXPECT_EQ(state.AzimuthFault, c.Azimuths == 121 ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EquatorCases, AzimuthFaults,
-                         ::testing::Values(FaultCase{"EquatorWithoutTilt", "0", "0", "10", June, 0},
-                                           FaultCase{"EquatorAtTheModelsEquinox", "23.5", "0", "23", March,
-                                                     0},
-                                           FaultCase{"EquatorTheDayBefore", "23.5", "0", "22", March, 121}),
-                         CaseName());
+                         ::testing::Values(TFaultCase{"EquatorWithoutTilt", "0", "0", "10", June, 0},
+                                           TFaultCase{"EquatorAtTheModelsEquinox", "23.5", "0", "23", March,
+                                                      0},
+                                           TFaultCase{"EquatorTheDayBefore", "23.5", "0", "22", March, 121}),
+                         TCaseName());
 
 TEST(SamplePath, ASinkThatThrowsFailsOnlyThatSample)
 {
-    struct ThrowingAtNoon : RecordingSink
+    struct TThrowingAtNoon : TRecordingSink
     {
         void Horizon(double t) override
         {
-            RecordingSink::Horizon(t);
+            TRecordingSink::Horizon(t);
             if (t > 11.9 && t < 12.1) {
                 throw std::runtime_error("chart full");
             }

@@ -9,11 +9,11 @@ class AxisLabelsTest : public QObject
 
 private slots:
     void cleanup();
-    void LabelsRoundValuesInsideTheSpan_data();
-    void LabelsRoundValuesInsideTheSpan();
-    void EmptyChartSpansZeroToZeroWithOneLabel();
-    void LabelsFollowTheDefaultLocale();
-    void RelabelsWhenTheChartIsResized();
+    void labelsRoundValuesInsideTheSpan_data();
+    void labelsRoundValuesInsideTheSpan();
+    void emptyChartSpansZeroToZeroWithOneLabel();
+    void labelsFollowTheDefaultLocale();
+    void relabelsWhenTheChartIsResized();
 };
 
 namespace {
@@ -32,7 +32,7 @@ void AxisLabelsTest::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-void AxisLabelsTest::LabelsRoundValuesInsideTheSpan_data()
+void AxisLabelsTest::labelsRoundValuesInsideTheSpan_data()
 {
     QTest::addColumn<QPointF>("from");
     QTest::addColumn<QPointF>("to");
@@ -60,7 +60,7 @@ void AxisLabelsTest::LabelsRoundValuesInsideTheSpan_data()
         << QStringList{"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3"};
 }
 
-void AxisLabelsTest::LabelsRoundValuesInsideTheSpan()
+void AxisLabelsTest::labelsRoundValuesInsideTheSpan()
 {
     QFETCH(QPointF, from);
     QFETCH(QPointF, to);
@@ -75,7 +75,7 @@ void AxisLabelsTest::LabelsRoundValuesInsideTheSpan()
     QCOMPARE(chart.LeftAxisLabels(), left);
 }
 
-void AxisLabelsTest::EmptyChartSpansZeroToZeroWithOneLabel()
+void AxisLabelsTest::emptyChartSpansZeroToZeroWithOneLabel()
 {
     TChart chart;
     chart.resize(529, 305);
@@ -87,7 +87,7 @@ void AxisLabelsTest::EmptyChartSpansZeroToZeroWithOneLabel()
     QCOMPARE(chart.LeftAxisLabels(), QStringList{"0"});
 }
 
-void AxisLabelsTest::LabelsFollowTheDefaultLocale()
+void AxisLabelsTest::labelsFollowTheDefaultLocale()
 {
     TChart chart;
     ShowCorners(chart, {0, 0.2}, {4000, 0.6});
@@ -99,7 +99,7 @@ void AxisLabelsTest::LabelsFollowTheDefaultLocale()
     QCOMPARE(chart.LeftAxisLabels().at(0), "0,2");
 }
 
-void AxisLabelsTest::RelabelsWhenTheChartIsResized()
+void AxisLabelsTest::relabelsWhenTheChartIsResized()
 {
     TChart chart;
     ShowCorners(chart, {0, 0}, {24, 1});

@@ -10,12 +10,12 @@ class ChartDrawingTest : public QObject
     Q_OBJECT
 
 private slots:
-    void EmptyChartDrawsBackgroundAndAxisTexts();
-    void GradientRunsFromItsStartColourAtTheTopToWhite();
-    void LinesTakeTheColourAndWidthOfTheirSeries();
-    void LastBottomLabelShowsWhole();
-    void TopLeftLabelShowsWhole();
-    void VisibleEmptyTitleTakesOneLine();
+    void emptyChartDrawsBackgroundAndAxisTexts();
+    void gradientRunsFromItsStartColourAtTheTopToWhite();
+    void linesTakeTheColourAndWidthOfTheirSeries();
+    void lastBottomLabelShowsWhole();
+    void topLeftLabelShowsWhole();
+    void visibleEmptyTitleTakesOneLine();
 };
 
 namespace {
@@ -71,7 +71,7 @@ bool IsNear(const QColor& actual, const QColor& expected, int tolerance)
 
 } // namespace
 
-void ChartDrawingTest::EmptyChartDrawsBackgroundAndAxisTexts()
+void ChartDrawingTest::emptyChartDrawsBackgroundAndAxisTexts()
 {
     TChart chart;
     chart.resize(529, 305);
@@ -92,7 +92,7 @@ void ChartDrawingTest::EmptyChartDrawsBackgroundAndAxisTexts()
     QVERIFY(DarkPixelsIn(image, QRect(0, plot.top(), plot.left() - 3, plot.height())) > 100);
 }
 
-void ChartDrawingTest::GradientRunsFromItsStartColourAtTheTopToWhite()
+void ChartDrawingTest::gradientRunsFromItsStartColourAtTheTopToWhite()
 {
     TChart chart;
     chart.resize(529, 209);
@@ -104,7 +104,7 @@ void ChartDrawingTest::GradientRunsFromItsStartColourAtTheTopToWhite()
     QVERIFY(IsNear(image.pixelColor(0, 208), Qt::white, 2));
 }
 
-void ChartDrawingTest::LinesTakeTheColourAndWidthOfTheirSeries()
+void ChartDrawingTest::linesTakeTheColourAndWidthOfTheirSeries()
 {
     TChart chart;
     chart.resize(529, 209);
@@ -122,7 +122,7 @@ void ChartDrawingTest::LinesTakeTheColourAndWidthOfTheirSeries()
     QCOMPARE(VerticalRun(image, PixelOf(chart, {12, 0}), Blue), 3);
 }
 
-void ChartDrawingTest::LastBottomLabelShowsWhole()
+void ChartDrawingTest::lastBottomLabelShowsWhole()
 {
     TChart chart;
     chart.resize(529, 209);
@@ -139,7 +139,7 @@ void ChartDrawingTest::LastBottomLabelShowsWhole()
     QVERIFY(ink.right() < image.width() - 1);
 }
 
-void ChartDrawingTest::TopLeftLabelShowsWhole()
+void ChartDrawingTest::topLeftLabelShowsWhole()
 {
     TChart chart;
     chart.resize(529, 209);
@@ -156,7 +156,7 @@ void ChartDrawingTest::TopLeftLabelShowsWhole()
     QVERIFY(ink.top() > 0);
 }
 
-void ChartDrawingTest::VisibleEmptyTitleTakesOneLine()
+void ChartDrawingTest::visibleEmptyTitleTakesOneLine()
 {
     TChart untitled;
     untitled.setTitleText("TChart");

@@ -1,4 +1,5 @@
 #include "tests/app/chart/chart_test_support.h"
+#include "tests/support/mouse_drag.h"
 
 #include <QTest>
 
@@ -16,15 +17,15 @@ class ChartMouseTest : public QObject
 private slots:
     void init();
     void cleanup();
-    void DragRightAndDownZoomsToTheRectangle();
-    void LeftDragAfterAZoom_data();
-    void LeftDragAfterAZoom();
-    void ReleasedComesOnALeftReleaseOverTheChart_data();
-    void ReleasedComesOnALeftReleaseOverTheChart();
-    void ReleasedComesBeforeTheZoom();
-    void ZoomOutlivesAReplotFromReleased();
-    void RightDragPansOnlyWithPanningOn_data();
-    void RightDragPansOnlyWithPanningOn();
+    void dragRightAndDownZoomsToTheRectangle();
+    void leftDragAfterAZoom_data();
+    void leftDragAfterAZoom();
+    void releasedComesOnALeftReleaseOverTheChart_data();
+    void releasedComesOnALeftReleaseOverTheChart();
+    void releasedComesBeforeTheZoom();
+    void zoomOutlivesAReplotFromReleased();
+    void rightDragPansOnlyWithPanningOn_data();
+    void rightDragPansOnlyWithPanningOn();
 
 private:
     void Drag(Qt::MouseButton button, QPoint from, QPoint to);
@@ -63,14 +64,10 @@ void ChartMouseTest::cleanup()
 
 void ChartMouseTest::Drag(Qt::MouseButton button, QPoint from, QPoint to)
 {
-    QWidget* viewport = m_chart->viewport();
-    QTest::mousePress(viewport, button, {}, from);
-    QTest::mouseMove(viewport, (from + to) / 2);
-    QTest::mouseMove(viewport, to);
-    QTest::mouseRelease(viewport, button, {}, to);
+    DragOn(m_chart->viewport(), button, from, to);
 }
 
-void ChartMouseTest::DragRightAndDownZoomsToTheRectangle()
+void ChartMouseTest::dragRightAndDownZoomsToTheRectangle()
 {
     Drag(Qt::LeftButton, At(6, 270), At(18, 90));
 
@@ -86,7 +83,7 @@ void ChartMouseTest::DragRightAndDownZoomsToTheRectangle()
     QVERIFY2(labels.contains("7") && labels.contains("17"), qPrintable(labels.join(' ')));
 }
 
-void ChartMouseTest::LeftDragAfterAZoom_data()
+void ChartMouseTest::leftDragAfterAZoom_data()
 {
     QTest::addColumn<QPoint>("move");
     QTest::addColumn<bool>("restores");
@@ -99,7 +96,7 @@ void ChartMouseTest::LeftDragAfterAZoom_data()
     QTest::newRow("16 pixels left is a click") << QPoint(-16, -60) << false;
 }
 
-void ChartMouseTest::LeftDragAfterAZoom()
+void ChartMouseTest::leftDragAfterAZoom()
 {
     QFETCH(QPoint, move);
     QFETCH(bool, restores);
@@ -113,7 +110,7 @@ void ChartMouseTest::LeftDragAfterAZoom()
         QCOMPARE(m_chart->LeftAxisSpan(), Degrees);
 }
 
-void ChartMouseTest::ReleasedComesOnALeftReleaseOverTheChart_data()
+void ChartMouseTest::releasedComesOnALeftReleaseOverTheChart_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QPoint>("end");
@@ -125,7 +122,7 @@ void ChartMouseTest::ReleasedComesOnALeftReleaseOverTheChart_data()
     QTest::newRow("right click") << Qt::RightButton << QPoint(200, 100) << 0;
 }
 
-void ChartMouseTest::ReleasedComesOnALeftReleaseOverTheChart()
+void ChartMouseTest::releasedComesOnALeftReleaseOverTheChart()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QPoint, end);
@@ -137,7 +134,7 @@ void ChartMouseTest::ReleasedComesOnALeftReleaseOverTheChart()
     QCOMPARE(count, emissions);
 }
 
-void ChartMouseTest::ReleasedComesBeforeTheZoom()
+void ChartMouseTest::releasedComesBeforeTheZoom()
 {
     std::optional<Span> seen;
     connect(m_chart.get(), &TChart::released, this, [this, &seen] { seen = m_chart->BottomAxisSpan(); });
@@ -147,7 +144,7 @@ void ChartMouseTest::ReleasedComesBeforeTheZoom()
     QVERIFY(Width(m_chart->BottomAxisSpan()) < 13);
 }
 
-void ChartMouseTest::ZoomOutlivesAReplotFromReleased()
+void ChartMouseTest::zoomOutlivesAReplotFromReleased()
 {
     // As the window does: the release re-plots the same data, then the chart zooms.
     connect(m_chart.get(), &TChart::released, this, [this] {
@@ -161,14 +158,14 @@ void ChartMouseTest::ZoomOutlivesAReplotFromReleased()
     QCOMPARE(m_series->Count(), 2);
 }
 
-void ChartMouseTest::RightDragPansOnlyWithPanningOn_data()
+void ChartMouseTest::rightDragPansOnlyWithPanningOn_data()
 {
     QTest::addColumn<bool>("panning");
     QTest::newRow("panning on") << true;
     QTest::newRow("panning off") << false;
 }
 
-void ChartMouseTest::RightDragPansOnlyWithPanningOn()
+void ChartMouseTest::rightDragPansOnlyWithPanningOn()
 {
     QFETCH(bool, panning);
     m_chart->setPanning(panning);

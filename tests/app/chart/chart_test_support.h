@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/chart/chart.h"
+#include "tests/support/pixel_probe.h"
 
 #include <QImage>
 #include <QList>
@@ -11,6 +12,3 @@ void AddPoints(TLineSeries& series, const QList<QPointF>& points, const QColor& 
 
 // The pixel of the chart's viewport where the data point `value` is drawn; valid once the chart was drawn.
 QPoint PixelOf(const TChart& chart, QPointF value);
-
-// Whether a pixel within `radius` of `centre` has the colour given.
-bool HasColourNear(const QImage& image, QPoint centre, const QColor& color, int radius = 1);

@@ -1,4 +1,5 @@
 #include "tests/app/chart/sample_charts.h"
+#include "tests/support/mouse_drag.h"
 
 #include <QScreen>
 #include <QTest>
@@ -22,22 +23,16 @@ const TDrag Restore{Qt::LeftButton, {400, 180}, {150, 60}};
 const TDrag Pan{Qt::RightButton, {300, 120}, {200, 60}};
 
 // Lets the window paint what the last event changed, as the event loop does between a user's moves.
+constexpr int SettleMs = 5;
+
 void Settle()
 {
-    QTest::qWait(5);
+    QTest::qWait(SettleMs);
 }
 
 void Drag(TChart& chart, const TDrag& drag)
 {
-    QWidget* viewport = chart.viewport();
-    QTest::mousePress(viewport, drag.Button, {}, drag.From);
-    Settle();
-    QTest::mouseMove(viewport, (drag.From + drag.To) / 2);
-    Settle();
-    QTest::mouseMove(viewport, drag.To);
-    Settle();
-    QTest::mouseRelease(viewport, drag.Button, {}, drag.To);
-    Settle();
+    DragOn(chart.viewport(), drag.Button, drag.From, drag.To, SettleMs);
 }
 
 // What the screen holds: the window's own pixels as its paints left them, not a fresh rendering.

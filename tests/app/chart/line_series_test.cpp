@@ -9,14 +9,14 @@ class LineSeriesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void KeepsPointsInAscendingX_data();
-    void KeepsPointsInAscendingX();
-    void EachPointKeepsItsLabelAndColour();
-    void ClearRemovesEveryPoint();
-    void AxesSpanTheDataOfAllSeries();
+    void keepsPointsInAscendingX_data();
+    void keepsPointsInAscendingX();
+    void eachPointKeepsItsLabelAndColour();
+    void clearRemovesEveryPoint();
+    void axesSpanTheDataOfAllSeries();
 };
 
-void LineSeriesTest::KeepsPointsInAscendingX_data()
+void LineSeriesTest::keepsPointsInAscendingX_data()
 {
     // Each point's Y is its place in the input, so the order of equal Xs shows too.
     QTest::addColumn<QList<double>>("xs");
@@ -32,7 +32,7 @@ void LineSeriesTest::KeepsPointsInAscendingX_data()
     QTest::newRow("descending points end reversed") << QList<double>{3, 2, 1, 0} << QList<double>{3, 2, 1, 0};
 }
 
-void LineSeriesTest::KeepsPointsInAscendingX()
+void LineSeriesTest::keepsPointsInAscendingX()
 {
     QFETCH(QList<double>, xs);
     QFETCH(QList<double>, ysInOrder);
@@ -48,7 +48,7 @@ void LineSeriesTest::KeepsPointsInAscendingX()
     }
 }
 
-void LineSeriesTest::EachPointKeepsItsLabelAndColour()
+void LineSeriesTest::eachPointKeepsItsLabelAndColour()
 {
     TChart chart;
     TLineSeries& series = *chart.AddSeries(2);
@@ -61,7 +61,7 @@ void LineSeriesTest::EachPointKeepsItsLabelAndColour()
     QCOMPARE(series.Color(1), QColor(Qt::blue));
 }
 
-void LineSeriesTest::ClearRemovesEveryPoint()
+void LineSeriesTest::clearRemovesEveryPoint()
 {
     TChart chart;
     TLineSeries& series = *chart.AddSeries(2);
@@ -76,7 +76,7 @@ void LineSeriesTest::ClearRemovesEveryPoint()
     QCOMPARE(series.X(0), 3.0);
 }
 
-void LineSeriesTest::AxesSpanTheDataOfAllSeries()
+void LineSeriesTest::axesSpanTheDataOfAllSeries()
 {
     TChart chart;
     TLineSeries& altitude = *chart.AddSeries(2);

@@ -7,11 +7,11 @@ class NumberFormatTest : public QObject
     Q_OBJECT
 
 private slots:
-    void Formats_data();
-    void Formats();
+    void formats_data();
+    void formats();
 };
 
-void NumberFormatTest::Formats_data()
+void NumberFormatTest::formats_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QLocale>("locale");
@@ -36,7 +36,7 @@ void NumberFormatTest::Formats_data()
     QTest::newRow("locale separators") << 1234.5 << german << "1.234,5";
 }
 
-void NumberFormatTest::Formats()
+void NumberFormatTest::formats()
 {
     QFETCH(double, value);
     QFETCH(QLocale, locale);

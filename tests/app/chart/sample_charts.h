@@ -3,7 +3,7 @@
 #include "app/chart/chart.h"
 
 // The two charts of the main window with their four series, set up as the window's form sets them up, for
-// previews and measurements.
+// the preview, the measurement and the gesture drawing test.
 struct TSampleCharts
 {
     TSampleCharts();

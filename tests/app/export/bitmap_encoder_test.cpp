@@ -1,6 +1,6 @@
 #include "app/export/bitmap_encoder.h"
 
-#include "tests/app/export/bitmap_file.h"
+#include "tests/support/bitmap_file.h"
 
 #include <QImage>
 #include <QObject>

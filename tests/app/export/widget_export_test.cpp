@@ -2,7 +2,7 @@
 
 #include "app/export/bitmap_encoder.h"
 #include "app/export/file_errors.h"
-#include "tests/app/export/bitmap_file.h"
+#include "tests/support/bitmap_file.h"
 
 #include <QChart>
 #include <QChartView>
@@ -21,11 +21,11 @@
 
 namespace {
 
-constexpr QSize kAltitudeChartSize(529, 209);
-constexpr QSize kAzimuthChartSize(529, 305);
-constexpr int kRedLineY = 20;
-constexpr int kRedLineLeft = 10;
-constexpr int kRedLineRight = 300;
+constexpr QSize AltitudeChartSize(529, 209);
+constexpr QSize AzimuthChartSize(529, 305);
+constexpr int RedLineY = 20;
+constexpr int RedLineLeft = 10;
+constexpr int RedLineRight = 300;
 
 // A widget of fixed size with a known background and one red horizontal line, one pixel wide.
 class LineWidget : public QWidget
@@ -44,7 +44,7 @@ protected:
     {
         QPainter painter(this);
         painter.setPen(QPen(Qt::red, 1));
-        painter.drawLine(kRedLineLeft, kRedLineY, kRedLineRight, kRedLineY);
+        painter.drawLine(RedLineLeft, RedLineY, RedLineRight, RedLineY);
     }
 };
 
@@ -66,14 +66,8 @@ std::unique_ptr<QChartView> MakeChartView()
     gradient.setColorAt(1, Qt::white);
     chart->setBackgroundBrush(gradient);
     auto view = std::make_unique<QChartView>(chart);
-    view->setFixedSize(kAltitudeChartSize);
+    view->setFixedSize(AltitudeChartSize);
     return view;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void WriteText(const QString& path, const QByteArray& text)
@@ -94,16 +88,16 @@ QStringList EntriesOf(const QString& folder)
 class CurrentFolder
 {
 public:
-    explicit CurrentFolder(const QString& folder) : previous_(QDir::currentPath())
+    explicit CurrentFolder(const QString& folder) : m_previous(QDir::currentPath())
     {
         QDir::setCurrent(folder);
     }
-    ~CurrentFolder() { QDir::setCurrent(previous_); }
+    ~CurrentFolder() { QDir::setCurrent(m_previous); }
     CurrentFolder(const CurrentFolder&) = delete;
     CurrentFolder& operator=(const CurrentFolder&) = delete;
 
 private:
-    QString previous_;
+    QString m_previous;
 };
 
 // A save file on a disk that takes at most a given number of bytes per write, or fails (-1) every write.
@@ -111,21 +105,21 @@ class RefusingSaveFile : public QSaveFile
 {
 public:
     RefusingSaveFile(const QString& name, qint64 acceptedBytes)
-        : QSaveFile(name), acceptedBytes_(acceptedBytes)
+        : QSaveFile(name), m_acceptedBytes(acceptedBytes)
     {
     }
 
 protected:
     qint64 writeData(const char* data, qint64 length) override
     {
-        if (acceptedBytes_ < 0) {
+        if (m_acceptedBytes < 0) {
             return -1;
         }
-        return QSaveFile::writeData(data, std::min(length, acceptedBytes_));
+        return QSaveFile::writeData(data, std::min(length, m_acceptedBytes));
     }
 
 private:
-    qint64 acceptedBytes_;
+    qint64 m_acceptedBytes;
 };
 
 void ShowAndWait(QWidget& widget)
@@ -156,23 +150,23 @@ private slots:
 
 void WidgetExportTest::writesWidgetAsDrawn()
 {
-    LineWidget widget(kAltitudeChartSize, QColor(0x80, 0x80, 0xFF));
+    LineWidget widget(AltitudeChartSize, QColor(0x80, 0x80, 0xFF));
     ShowAndWait(widget);
     const QTemporaryDir target;
     const QString path = target.filePath("drawn");
 
     orvelis::ExportWidgetBitmap(widget, path);
 
-    const QByteArray file = ReadAll(path);
+    const QByteArray file = bitmap_file::ReadFile(path);
     QCOMPARE(file.size(), 442298);
     bitmap_file::CompareHeaders(file, 529, 209);
     if (QTest::currentTestFailed()) {
         return;
     }
     const auto pixel = [&](int x, int y) { return bitmap_file::PixelAt(file, 529, 209, x, y); };
-    QCOMPARE(pixel(kRedLineLeft, kRedLineY), 0xFFFF0000u);
-    QCOMPARE(pixel(kRedLineRight, kRedLineY), 0xFFFF0000u);
-    QCOMPARE(pixel(kRedLineLeft, kRedLineY + 1), 0xFF8080FFu);
+    QCOMPARE(pixel(RedLineLeft, RedLineY), 0xFFFF0000u);
+    QCOMPARE(pixel(RedLineRight, RedLineY), 0xFFFF0000u);
+    QCOMPARE(pixel(RedLineLeft, RedLineY + 1), 0xFF8080FFu);
     QCOMPARE(pixel(0, 0), 0xFF8080FFu);
     bitmap_file::ComparePixels(file, widget.grab().toImage());
 }
@@ -186,7 +180,7 @@ void WidgetExportTest::writesChartViewAsDrawn()
 
     orvelis::ExportWidgetBitmap(*view, path);
 
-    const QByteArray file = ReadAll(path);
+    const QByteArray file = bitmap_file::ReadFile(path);
     bitmap_file::CompareHeaders(file, 529, 209);
     if (QTest::currentTestFailed()) {
         return;
@@ -203,11 +197,11 @@ void WidgetExportTest::exportedImageIsWhatTheFileHolds()
 
     const QImage image = orvelis::ExportedImage(*view);
 
-    QCOMPARE(image.size(), kAltitudeChartSize);
+    QCOMPARE(image.size(), AltitudeChartSize);
     QCOMPARE(image.devicePixelRatio(), 1.0);
     QCOMPARE(image.format(), QImage::Format_RGB32);
     QCOMPARE(image, view->grab().toImage().convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(orvelis::EncodeBitmap32(image), ReadAll(target.filePath("chart")));
+    QCOMPARE(orvelis::EncodeBitmap32(image), bitmap_file::ReadFile(target.filePath("chart")));
 }
 
 void WidgetExportTest::usesNameAsGiven_data()
@@ -224,7 +218,7 @@ void WidgetExportTest::usesNameAsGiven()
     const QTemporaryDir elsewhere;
     // The current folder matters only to the relative name.
     const CurrentFolder current(relative ? target.path() : elsewhere.path());
-    LineWidget widget(kAltitudeChartSize, Qt::white);
+    LineWidget widget(AltitudeChartSize, Qt::white);
 
     orvelis::ExportWidgetBitmap(widget, relative ? QStringLiteral("a") : target.filePath("a"));
 
@@ -237,29 +231,29 @@ void WidgetExportTest::replacesExistingFile()
 {
     const QTemporaryDir target;
     WriteText(target.filePath("a"), "an older file");
-    LineWidget widget(kAltitudeChartSize, Qt::white);
+    LineWidget widget(AltitudeChartSize, Qt::white);
 
     orvelis::ExportWidgetBitmap(widget, target.filePath("a"));
 
     QCOMPARE(EntriesOf(target.path()), QStringList{"a"});
-    bitmap_file::CompareHeaders(ReadAll(target.filePath("a")), 529, 209);
+    bitmap_file::CompareHeaders(bitmap_file::ReadFile(target.filePath("a")), 529, 209);
 }
 
 void WidgetExportTest::secondExportElsewhereLeavesFirst()
 {
     const QTemporaryDir first;
     const QTemporaryDir second;
-    LineWidget altitude(kAltitudeChartSize, QColor(0x80, 0x80, 0xFF));
-    LineWidget azimuth(kAzimuthChartSize, QColor(0xFF, 0x80, 0xFF));
+    LineWidget altitude(AltitudeChartSize, QColor(0x80, 0x80, 0xFF));
+    LineWidget azimuth(AzimuthChartSize, QColor(0xFF, 0x80, 0xFF));
     orvelis::ExportWidgetBitmap(altitude, first.filePath("a"));
-    const QByteArray firstFile = ReadAll(first.filePath("a"));
+    const QByteArray firstFile = bitmap_file::ReadFile(first.filePath("a"));
 
     orvelis::ExportWidgetBitmap(azimuth, second.filePath("b"));
 
-    QCOMPARE(ReadAll(first.filePath("a")), firstFile);
+    QCOMPARE(bitmap_file::ReadFile(first.filePath("a")), firstFile);
     QCOMPARE(EntriesOf(first.path()), QStringList{"a"});
     QCOMPARE(EntriesOf(second.path()), QStringList{"b"});
-    bitmap_file::CompareHeaders(ReadAll(second.filePath("b")), 529, 305);
+    bitmap_file::CompareHeaders(bitmap_file::ReadFile(second.filePath("b")), 529, 305);
 }
 
 void WidgetExportTest::reportsFileThatCannotBeCreated_data()
@@ -283,7 +277,7 @@ void WidgetExportTest::reportsFileThatCannotBeCreated()
     // An empty name stays empty; the current folder is where a stray temporary file would land.
     const QString name = nameInFolder.isEmpty() ? QString() : target.filePath(nameInFolder);
     const CurrentFolder current(target.path());
-    LineWidget widget(kAltitudeChartSize, Qt::white);
+    LineWidget widget(AltitudeChartSize, Qt::white);
 
     try {
         orvelis::ExportWidgetBitmap(widget, name);
@@ -310,7 +304,7 @@ void WidgetExportTest::reportsShortWrite()
     const QByteArray previous = "the chart saved before";
     WriteText(target.filePath("a"), previous);
     RefusingSaveFile file(target.filePath("a"), acceptedBytes);
-    LineWidget widget(kAltitudeChartSize, Qt::white);
+    LineWidget widget(AltitudeChartSize, Qt::white);
 
     try {
         orvelis::ExportWidgetBitmap(widget, file);
@@ -319,7 +313,7 @@ void WidgetExportTest::reportsShortWrite()
         QCOMPARE(QString::fromUtf8(error.what()), "Stream write error");
     }
     QCOMPARE(EntriesOf(target.path()), QStringList{"a"});
-    QCOMPARE(ReadAll(target.filePath("a")), previous);
+    QCOMPARE(bitmap_file::ReadFile(target.filePath("a")), previous);
 }
 
 QTEST_MAIN(WidgetExportTest)

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/message_operations.h"
 #include "app/start_up.h"
+#include "tests/support/months.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -17,9 +18,7 @@
 
 namespace {
 
-constexpr int June = 5;
-
-// 32-bit rows of the charts at the form's design size, after the two headers.
+// The bitmap files' sizes: the two headers, then 32-bit rows of the charts at the form's design size.
 constexpr qint64 AltitudeFileSize = 54 + 4 * 529 * 209;
 constexpr qint64 AzimuthFileSize = 54 + 4 * 529 * 305;
 

@@ -1,6 +1,7 @@
 #include "tests/app/monkey/window_monkey.h"
 
 #include "tests/app/monkey/random_texts.h"
+#include "tests/support/mouse_drag.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +17,8 @@ namespace {
 
 // Texts longer than this are pasted: typing thousands of keys would spend the run's time in the line edit.
 constexpr int LongestTyped = 60;
+// The longest move, in pixels, that a left drag may make one way and still be a click.
+constexpr int LongestClickMove = 16;
 
 // The text as the log shows it: characters that look alike or not at all spelt out, long runs cut short.
 QString Readable(const QString& text)
@@ -58,11 +61,12 @@ const char* GestureName(TGesture gesture)
     return "nothing";
 }
 
-// A left drag over more than 16 pixels both ways zooms in when it goes right and down and restores the full
-// view any other way; anything shorter is a click.
+// The monkey's own reading of the gesture rule, kept apart from the chart's on purpose, as an independent
+// check. A left drag over more than LongestClickMove pixels both ways zooms in when it goes right and down
+// and restores the full view any other way; anything shorter is a click.
 TGesture LeftDragGesture(QPoint move)
 {
-    if (std::abs(move.x()) <= 16 || std::abs(move.y()) <= 16) {
+    if (std::abs(move.x()) <= LongestClickMove || std::abs(move.y()) <= LongestClickMove) {
         return TGesture::Click;
     }
     return move.x() > 0 && move.y() > 0 ? TGesture::ZoomIn : TGesture::FullView;
@@ -71,11 +75,11 @@ TGesture LeftDragGesture(QPoint move)
 } // namespace
 
 TWindowMonkey::TWindowMonkey(TWindowFixture& window, std::uint32_t seed, const QString& exportFolder)
-    : Window(window), Random(seed), ExportFolder(exportFolder)
+    : m_window(window), m_random(seed), m_exportFolder(exportFolder)
 {
-    Window.Form->SaveDialog1.Ask = [this](const QString&, const QString& offered) {
-        LastOffered = offered;
-        return PendingAnswer;
+    m_window.Form->SaveDialog1.Ask = [this](const QString&, const QString& offered) {
+        m_lastOffered = offered;
+        return m_pendingAnswer;
     };
 }
 
@@ -97,7 +101,7 @@ TEvent TWindowMonkey::Next()
                                                       {12, &TWindowMonkey::DragOnChart},
                                                       {9, &TWindowMonkey::SaveChart},
                                                       {1, &TWindowMonkey::PressExit}}};
-    int roll = Uniform(Random, 1, 100);
+    int roll = Uniform(m_random, 1, 100);
     for (const TAction& action : Actions) {
         if (roll <= action.Weight) {
             return (this->*action.Run)();
@@ -119,21 +123,21 @@ TEvent TWindowMonkey::EditLatitude()
 
 TEvent TWindowMonkey::EditDegrees(const char* name, int highest)
 {
-    const QString text = RandomDegreesText(Random, highest);
-    return {.Description = QLatin1String(name) + QStringLiteral(": ") + EditField(Window.Edit(name), text)};
+    const QString text = RandomDegreesText(m_random, highest);
+    return {.Description = QLatin1String(name) + QStringLiteral(": ") + EditField(m_window.Edit(name), text)};
 }
 
 TEvent TWindowMonkey::EditDay()
 {
-    QComboBox* days = Window.Combo("ComboBox2");
-    if (Chance(Random, 20)) {
-        const Qt::Key key = Pick(Random, {Qt::Key_Up, Qt::Key_Down});
-        PressKeys(days, key, Uniform(Random, 1, 5));
+    QComboBox* days = m_window.Combo("ComboBox2");
+    if (Chance(m_random, 20)) {
+        const Qt::Key key = Pick(m_random, {Qt::Key_Up, Qt::Key_Down});
+        PressKeys(days, key, Uniform(m_random, 1, 5));
         return {.Description = QStringLiteral("ComboBox2: arrow keys to ") + Readable(days->currentText())};
     }
-    const QString text = RandomDayText(Random);
+    const QString text = RandomDayText(m_random);
     QString description = QStringLiteral("ComboBox2: ") + EditField(days->lineEdit(), text);
-    if (Chance(Random, 15)) {
+    if (Chance(m_random, 15)) {
         QTest::keyClick(days->lineEdit(), Qt::Key_Return);
         description += QStringLiteral(", Enter");
     }
@@ -142,19 +146,19 @@ TEvent TWindowMonkey::EditDay()
 
 TEvent TWindowMonkey::StepMonth()
 {
-    QComboBox* months = Window.Combo("ComboBox1");
-    const Qt::Key key = Pick(Random, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-                                      Qt::Key_PageUp, Qt::Key_PageDown});
-    PressKeys(months, key, Uniform(Random, 1, 4));
+    QComboBox* months = m_window.Combo("ComboBox1");
+    const Qt::Key key = Pick(m_random, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                                        Qt::Key_PageUp, Qt::Key_PageDown});
+    PressKeys(months, key, Uniform(m_random, 1, 4));
     return {.Description = QStringLiteral("ComboBox1: keys to position %1").arg(months->currentIndex())};
 }
 
 TEvent TWindowMonkey::TypeMonth()
 {
-    QComboBox* months = Window.Combo("ComboBox1");
-    const QString text = RandomMonthText(Random);
+    QComboBox* months = m_window.Combo("ComboBox1");
+    const QString text = RandomMonthText(m_random);
     QString description = QStringLiteral("ComboBox1: ") + EditField(months->lineEdit(), text);
-    if (Chance(Random, 25)) {
+    if (Chance(m_random, 25)) {
         QTest::keyClick(months->lineEdit(), Qt::Key_Return);
         description += QStringLiteral(", Enter");
     }
@@ -163,7 +167,7 @@ TEvent TWindowMonkey::TypeMonth()
 
 TEvent TWindowMonkey::PressPlot()
 {
-    Window.Press("Button1");
+    m_window.Press("Button1");
     return {.Kind = TEvent::TKind::Plot, .Description = QStringLiteral("Button1")};
 }
 
@@ -172,7 +176,7 @@ TEvent TWindowMonkey::ClickChart()
     TChart* chart = RandomChart();
     const QPoint at = RandomPointIn(chart->viewport()->rect());
     QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, at);
-    const bool plots = chart == Window.Chart("Chart1");
+    const bool plots = chart == m_window.Chart("Chart1");
     return {.Kind = plots ? TEvent::TKind::Plot : TEvent::TKind::Quiet,
             .Description =
                 QStringLiteral("%1: click at (%2, %3)").arg(chart->objectName()).arg(at.x()).arg(at.y()),
@@ -184,18 +188,15 @@ TEvent TWindowMonkey::DragOnChart()
 {
     TChart* chart = RandomChart();
     QWidget* viewport = chart->viewport();
-    const Qt::MouseButton button = Chance(Random, 70) ? Qt::LeftButton : Qt::RightButton;
+    const Qt::MouseButton button = Chance(m_random, 70) ? Qt::LeftButton : Qt::RightButton;
     const QPoint from = RandomPointIn(viewport->rect());
     const int dx = RandomDragLength();
     const QPoint to = from + QPoint(dx, RandomDragLength());
-    QTest::mousePress(viewport, button, {}, from);
-    QTest::mouseMove(viewport, (from + to) / 2);
-    QTest::mouseMove(viewport, to);
-    QTest::mouseRelease(viewport, button, {}, to);
+    DragOn(viewport, button, from, to);
     const TGesture gesture = button == Qt::LeftButton ? LeftDragGesture(to - from) : TGesture::Pan;
     // A left release over the altitude chart runs the plot, whatever the drag did.
     const bool plots =
-        button == Qt::LeftButton && chart == Window.Chart("Chart1") && viewport->rect().contains(to);
+        button == Qt::LeftButton && chart == m_window.Chart("Chart1") && viewport->rect().contains(to);
     return {.Kind = plots ? TEvent::TKind::Plot : TEvent::TKind::Quiet,
             .Description =
                 QStringLiteral("%1: %2 drag (%3, %4) to (%5, %6), %7")
@@ -211,22 +212,22 @@ TEvent TWindowMonkey::DragOnChart()
 
 TEvent TWindowMonkey::SaveChart()
 {
-    const bool altitude = Chance(Random, 50);
+    const bool altitude = Chance(m_random, 50);
     const char* button = altitude ? "Button2" : "Button3";
-    PendingAnswer = RandomAnswer();
-    LastOffered.clear();
-    Window.Press(button);
-    const QString answer = PendingAnswer ? Readable(*PendingAnswer) : QStringLiteral("cancel");
+    m_pendingAnswer = RandomAnswer();
+    m_lastOffered.clear();
+    m_window.Press(button);
+    const QString answer = m_pendingAnswer ? Readable(*m_pendingAnswer) : QStringLiteral("cancel");
     return {.Kind = TEvent::TKind::Export,
             .Description = QStringLiteral("%1: save as %2").arg(QLatin1String(button), answer),
-            .Chart = Window.Chart(altitude ? "Chart1" : "Chart2"),
-            .Offered = LastOffered,
-            .Answer = PendingAnswer};
+            .Chart = m_window.Chart(altitude ? "Chart1" : "Chart2"),
+            .Offered = m_lastOffered,
+            .Answer = m_pendingAnswer};
 }
 
 TEvent TWindowMonkey::PressExit()
 {
-    Window.Press("Button4");
+    m_window.Press("Button4");
     return {.Kind = TEvent::TKind::Exit, .Description = QStringLiteral("Button4")};
 }
 
@@ -235,9 +236,9 @@ TEvent TWindowMonkey::PressExit()
 QString TWindowMonkey::EditField(QLineEdit* field, const QString& text)
 {
     // Mostly the whole text is replaced, so that a field holds what the generator meant for long enough.
-    const int way = Uniform(Random, 0, 19);
+    const int way = Uniform(m_random, 0, 19);
     if (way == 0) {
-        const int from = Uniform(Random, 0, 3);
+        const int from = Uniform(m_random, 0, 3);
         // Cut short, but never between the two halves of one character.
         const bool split = text.size() > LongestTyped && text[LongestTyped].isLowSurrogate();
         const QString typed = text.left(split ? LongestTyped - 1 : LongestTyped);
@@ -247,7 +248,7 @@ QString TWindowMonkey::EditField(QLineEdit* field, const QString& text)
         return QStringLiteral("typed %1 after %2 characters").arg(Readable(typed)).arg(from);
     }
     if (way == 1) {
-        const int count = Uniform(Random, 1, 2);
+        const int count = Uniform(m_random, 1, 2);
         QTest::keyClick(field, Qt::Key_End);
         PressKeys(field, Qt::Key_Backspace, count);
         return QStringLiteral("rubbed out %1 characters").arg(count);
@@ -290,38 +291,39 @@ void TWindowMonkey::PressKeys(QWidget* widget, Qt::Key key, int times) const
 
 TChart* TWindowMonkey::RandomChart()
 {
-    return Window.Chart(Chance(Random, 50) ? "Chart1" : "Chart2");
+    return m_window.Chart(Chance(m_random, 50) ? "Chart1" : "Chart2");
 }
 
 QPoint TWindowMonkey::RandomPointIn(const QRect& area)
 {
-    const int x = Uniform(Random, area.left(), area.right());
-    return {x, Uniform(Random, area.top(), area.bottom())};
+    const int x = Uniform(m_random, area.left(), area.right());
+    return {x, Uniform(m_random, area.top(), area.bottom())};
 }
 
 // Mostly long enough to zoom, sometimes too short; either way, and now and then past the chart's edge.
 int TWindowMonkey::RandomDragLength()
 {
-    const int length = Chance(Random, 25) ? Uniform(Random, 0, 16) : Uniform(Random, 17, 400);
-    return Chance(Random, 50) ? length : -length;
+    const int length = Chance(m_random, 25) ? Uniform(m_random, 0, LongestClickMove)
+                                            : Uniform(m_random, LongestClickMove + 1, 400);
+    return Chance(m_random, 50) ? length : -length;
 }
 
 std::optional<QString> TWindowMonkey::RandomAnswer()
 {
     const QString name =
-        Pick(Random, {QStringLiteral("a"), QStringLiteral("график.bmp"), QStringLiteral("Chart 2"),
-                      QStringLiteral(" leading blank"), QStringLiteral("trailing blank "),
-                      QStringLiteral("dots..."), QStringLiteral(".hidden"), QStringLiteral("дата 22.06")});
-    switch (Uniform(Random, 0, 7)) {
+        Pick(m_random, {QStringLiteral("a"), QStringLiteral("график.bmp"), QStringLiteral("Chart 2"),
+                        QStringLiteral(" leading blank"), QStringLiteral("trailing blank "),
+                        QStringLiteral("dots..."), QStringLiteral(".hidden"), QStringLiteral("дата 22.06")});
+    switch (Uniform(m_random, 0, 7)) {
     case 0:
     case 1:
         return std::nullopt;
     case 2:
-        return QDir(ExportFolder).filePath(QStringLiteral("нет/") + name);
+        return QDir(m_exportFolder).filePath(QStringLiteral("нет/") + name);
     case 3:
-        return ExportFolder;
+        return m_exportFolder;
     default:
-        return QDir(ExportFolder).filePath(name);
+        return QDir(m_exportFolder).filePath(name);
     }
 }
 

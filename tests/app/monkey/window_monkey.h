@@ -79,11 +79,11 @@ private:
     int RandomDragLength();
     std::optional<QString> RandomAnswer();
 
-    TWindowFixture& Window;
-    TRandom Random;
-    QString ExportFolder;
-    std::optional<QString> PendingAnswer;
-    QString LastOffered;
+    TWindowFixture& m_window;
+    TRandom m_random;
+    QString m_exportFolder;
+    std::optional<QString> m_pendingAnswer;
+    QString m_lastOffered;
 };
 
 } // namespace monkey

@@ -1,34 +1,14 @@
 #include "tests/app/window/window_fixture.h"
 
 #include "app/application.h"
+#include "tests/support/bitmap_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// The pixel rows of a 32-bit bottom-up bitmap file, as an image.
-QImage PixelsOf(const QByteArray& file, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    const char* rows = file.constData() + 54;
-    for (int y = 0; y < size.height(); ++y) {
-        const auto* row = reinterpret_cast<const uchar*>(rows) + (size.height() - 1 - y) * size.width() * 4;
-        for (int x = 0; x < size.width(); ++x) {
-            image.setPixel(x, y, qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]));
-        }
-    }
-    return image;
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool HasColour(const QImage& image, QColor colour)
 {
@@ -51,8 +31,8 @@ class ExportTest : public QObject
 private slots:
     void init()
     {
-        Offered.clear();
-        Folders.clear();
+        m_offered.clear();
+        m_folders.clear();
     }
     void savesEachChartAsDrawn_data();
     void savesEachChartAsDrawn();
@@ -67,14 +47,14 @@ private:
     {
         window.Form->SaveDialog1.Ask = [this, answers](const QString& folder,
                                                        const QString& offered) mutable {
-            Offered << offered;
-            Folders << folder;
+            m_offered << offered;
+            m_folders << folder;
             return answers.takeFirst();
         };
     }
 
-    QStringList Offered;
-    QStringList Folders;
+    QStringList m_offered;
+    QStringList m_folders;
 };
 
 void ExportTest::savesEachChartAsDrawn_data()
@@ -104,13 +84,13 @@ void ExportTest::savesEachChartAsDrawn()
     QCOMPARE(window.Errors, QStringList());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({QStringLiteral("a")}));
     QCOMPARE(LastExportName, QStringLiteral("a"));
-    QCOMPARE(Folders.front(), QCoreApplication::applicationDirPath());
-    const QByteArray file = ReadFile(name);
+    QCOMPARE(m_folders.front(), QCoreApplication::applicationDirPath());
+    const QByteArray file = bitmap_file::ReadFile(name);
     QCOMPARE(file.size(), 54 + 4 * size.width() * size.height());
     QCOMPARE(file.left(2), QByteArray("BM"));
     const QImage onScreen =
         window.Chart(qPrintable(chart))->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage saved = PixelsOf(file, size);
+    const QImage saved = bitmap_file::PixelsOf(file, size);
     QCOMPARE(saved, onScreen);
     QVERIFY(HasColour(saved, line));
 }
@@ -125,11 +105,11 @@ void ExportTest::secondExportElsewhereLeavesTheFirst()
     const QString secondName = second.filePath(QStringLiteral("azimuth"));
     Answer(window, {firstName, secondName});
     window.Press("Button2");
-    const QByteArray firstFile = ReadFile(firstName);
+    const QByteArray firstFile = bitmap_file::ReadFile(firstName);
     window.Press("Button3");
-    QCOMPARE(Offered, QStringList({QString(), firstName}));
-    QCOMPARE(ReadFile(firstName), firstFile);
-    QCOMPARE(ReadFile(secondName).size(), 54 + 4 * 529 * 305);
+    QCOMPARE(m_offered, QStringList({QString(), firstName}));
+    QCOMPARE(bitmap_file::ReadFile(firstName), firstFile);
+    QCOMPARE(bitmap_file::ReadFile(secondName).size(), 54 + 4 * 529 * 305);
     QCOMPARE(LastExportName, QStringLiteral("azimuth"));
 }
 
@@ -140,7 +120,7 @@ void ExportTest::exportBeforeAnyPlotSavesTheEmptyChart()
     const QString name = folder.filePath(QStringLiteral("empty"));
     Answer(window, {name});
     window.Press("Button3");
-    const QImage saved = PixelsOf(ReadFile(name), QSize(529, 305));
+    const QImage saved = bitmap_file::PixelsOf(bitmap_file::ReadFile(name), QSize(529, 305));
     QCOMPARE(saved.pixelColor(5, 5), QColor(0xFF, 0x80, 0xFF));
     QVERIFY(HasColour(saved, Qt::black)); // axes and their texts
     QVERIFY(!HasColour(saved, QColor(0, 0x80, 0)));
@@ -153,10 +133,10 @@ void ExportTest::cancelledDialogWritesNothing()
     const QString name = folder.filePath(QStringLiteral("kept"));
     Answer(window, {name, std::nullopt});
     window.Press("Button2");
-    const QByteArray before = ReadFile(name);
+    const QByteArray before = bitmap_file::ReadFile(name);
     window.Plot(QStringLiteral("22"), 5);
     window.Press("Button3");
-    QCOMPARE(ReadFile(name), before);
+    QCOMPARE(bitmap_file::ReadFile(name), before);
     QCOMPARE(window.Errors, QStringList());
     QCOMPARE(window.Form->SaveDialog1.FileName, name);
     QCOMPARE(LastExportName, QStringLiteral("kept"));

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "solar/messages.h"
+#include "tests/support/months.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,7 +20,7 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr int NoMonth = -1, January = 0, February = 1, May = 4, June = 5;
+constexpr int NoMonth = -1;
 // The day number the plot stores: the day of the year less the equinox's 82.
 constexpr int FirstOfFebruary = 32 - 82, TwentySecondOfMay = 142 - 82, TwentySecondOfJune = 173 - 82;
 const QList<int> FullRun{121, 121, 61, 60};

@@ -4,25 +4,14 @@
 
 #include "app/application.h"
 #include "app/export/widget_export.h"
-#include "tests/app/export/bitmap_file.h"
+#include "tests/support/bitmap_file.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #ifndef SCREEN_CONFIG_PATH
 #error "SCREEN_CONFIG_PATH names the offscreen platform's configuration of a 1280 x 1024 screen"
 #endif
-
-namespace {
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class ScaledExportTest : public QObject
 {
@@ -59,7 +48,7 @@ void ScaledExportTest::savesTheChartInItsScreenPixels()
     window.Form->SaveDialog1.Ask = [name](const QString&, const QString&) { return name; };
     window.Press(qPrintable(button));
     QCOMPARE(window.Errors, QStringList());
-    const QByteArray file = ReadFile(name);
+    const QByteArray file = bitmap_file::ReadFile(name);
     bitmap_file::CompareHeaders(file, pixels.width(), pixels.height());
     if (QTest::currentTestFailed()) {
         return;

@@ -22,14 +22,14 @@ public:
         SolarState = {};
         LastExportName.clear();
         auto& operations = orvelis::MessageOperations();
-        SavedOperations = operations;
+        m_savedOperations = operations;
         operations.Show = [this](const QString& text) { Shown << text; };
         operations.ReportError = [this](const QString& text) { Errors << text; };
         Form = std::make_unique<TForm1>();
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }
-    ~TWindowFixture() { orvelis::MessageOperations() = SavedOperations; }
+    ~TWindowFixture() { orvelis::MessageOperations() = m_savedOperations; }
 
     template <class Widget> Widget* Find(const char* name) const
     {
@@ -84,5 +84,5 @@ public:
     QStringList Errors;
 
 private:
-    orvelis::TMessageOperations SavedOperations;
+    orvelis::TMessageOperations m_savedOperations;
 };

@@ -2,6 +2,9 @@
 
 #include "app/application.h"
 #include "solar/messages.h"
+#include "tests/support/months.h"
+#include "tests/support/mouse_drag.h"
+#include "tests/support/pixel_probe.h"
 
 #include <QImage>
 #include <QLabel>
@@ -14,8 +17,6 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr int January = 0, March = 2, June = 5;
-
 // Where a value is drawn on a chart, from its axes' spans and its plot area.
 QPoint PixelOf(TChart* chart, double x, double y)
 {
@@ -26,19 +27,6 @@ QPoint PixelOf(TChart* chart, double x, double y)
     const double px = area.left() + (x - bottom.Min) / (bottom.Max - bottom.Min) * area.width();
     const double py = area.bottom() - (y - left.Min) / (left.Max - left.Min) * area.height();
     return chart->mapFromScene(QPointF(px, py));
-}
-
-// Whether a pixel of that colour lies within two pixels of the point.
-bool ColourNear(const QImage& image, QPoint point, QColor colour)
-{
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            if (image.pixelColor(point + QPoint(dx, dy)) == colour) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 const QList<int> FullRun{121, 121, 61, 60};
 const QList<int> Empty{0, 0, 0, 0};
@@ -249,16 +237,17 @@ void WindowTest::linesAreDrawnWhereTheValuesSay()
     const QImage azimuthImage = azimuth->grab().toImage();
     const TLineSeries& sun = *window.Form->Series1;
     for (int i : {10, 30, 60, 90}) {
-        QVERIFY2(ColourNear(altitudeImage, PixelOf(altitude, sun.X(i), sun.Y(i)), Qt::red),
+        QVERIFY2(HasColourNear(altitudeImage, PixelOf(altitude, sun.X(i), sun.Y(i)), Qt::red, 2),
                  qPrintable(QString::number(i)));
     }
-    QVERIFY(ColourNear(altitudeImage, PixelOf(altitude, 3, 0), Qt::blue));
+    QVERIFY(HasColourNear(altitudeImage, PixelOf(altitude, 3, 0), Qt::blue, 2));
     const QColor green(0, 0x80, 0);
-    QVERIFY(ColourNear(azimuthImage,
-                       PixelOf(azimuth, window.Form->Series3->X(30), window.Form->Series3->Y(30)), green));
-    QVERIFY(ColourNear(azimuthImage,
-                       PixelOf(azimuth, window.Form->Series4->X(30), window.Form->Series4->Y(30)), green));
-    QVERIFY(!ColourNear(altitudeImage, PixelOf(altitude, 12, 0), Qt::red)); // noon is high above the horizon
+    QVERIFY(HasColourNear(
+        azimuthImage, PixelOf(azimuth, window.Form->Series3->X(30), window.Form->Series3->Y(30)), green, 2));
+    QVERIFY(HasColourNear(
+        azimuthImage, PixelOf(azimuth, window.Form->Series4->X(30), window.Form->Series4->Y(30)), green, 2));
+    QVERIFY(!HasColourNear(altitudeImage, PixelOf(altitude, 12, 0), Qt::red,
+                           2)); // noon is high above the horizon
 }
 
 void WindowTest::zoomDragAndItsReset()
@@ -269,12 +258,8 @@ void WindowTest::zoomDragAndItsReset()
     const orvelis::chart::TAxisSpan fullBottom = chart->BottomAxisSpan();
     QCOMPARE(fullBottom.Min, 0.0);
     QCOMPARE(fullBottom.Max, 23.999999999999947);
-    QWidget* viewport = chart->viewport();
-    const auto drag = [viewport](QPoint from, QPoint to) {
-        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-        QTest::mouseMove(viewport, (from + to) / 2);
-        QTest::mouseMove(viewport, to);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    const auto drag = [chart](QPoint from, QPoint to) {
+        DragOn(chart->viewport(), Qt::LeftButton, from, to);
     };
     drag(PixelOf(chart, 6, 40), PixelOf(chart, 12, 0));
     QVERIFY(chart->BottomAxisSpan().Min > 5 && chart->BottomAxisSpan().Max < 13);

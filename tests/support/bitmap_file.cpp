@@ -1,23 +1,17 @@
-#pragma once
+#include "tests/support/bitmap_file.h"
 
-#include <QByteArray>
-#include <QImage>
-#include <QString>
+#include <QFile>
 #include <QTest>
-#include <QtEndian>
 
-// Reads a 32-bit bitmap file back, independently of the encoder, for the export tests.
 namespace bitmap_file {
 
-// The little-endian number of type T at a byte offset of the file.
-template <typename T> T FieldAt(const QByteArray& file, qsizetype offset)
+QByteArray ReadFile(const QString& path)
 {
-    return qFromLittleEndian<T>(file.constData() + offset);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Checks both headers, field by field, of an uncompressed 32-bit bottom-up file of the given size in pixels,
-// and that the file is exactly headers plus pixels long. Callers test QTest::currentTestFailed() after it.
-inline void CompareHeaders(const QByteArray& file, int width, int height)
+void CompareHeaders(const QByteArray& file, int width, int height)
 {
     const auto pixelBytes = static_cast<quint32>(4 * width * height);
     QCOMPARE(file.size(), 54 + qsizetype{pixelBytes});
@@ -39,16 +33,22 @@ inline void CompareHeaders(const QByteArray& file, int width, int height)
     QCOMPARE(FieldAt<quint32>(file, 50), quint32{0});
 }
 
-// The four bytes of pixel (x, y), y counted from the top, read as 0xAARRGGBB from blue, green, red, fourth.
-inline QRgb PixelAt(const QByteArray& file, int width, int height, int x, int y)
+QRgb PixelAt(const QByteArray& file, int width, int height, int x, int y)
 {
     const qsizetype rowFromBottom = height - 1 - y;
     return FieldAt<quint32>(file, 54 + 4 * (rowFromBottom * width + x));
 }
 
-// Checks every pixel of the file against the image, opaque: a pixel of the image's top row must be in the
-// file's last row. Callers test QTest::currentTestFailed() after it.
-inline void ComparePixels(const QByteArray& file, const QImage& expected)
+QImage PixelsOf(const QByteArray& file, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, PixelAt(file, size.width(), size.height(), x, y) | 0xFF000000u);
+    return image;
+}
+
+void ComparePixels(const QByteArray& file, const QImage& expected)
 {
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
