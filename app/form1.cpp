@@ -58,7 +58,7 @@ std::string_view ToView(const QByteArray& bytes)
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), SaveDialog1(this), DataSaveDialog(this), ui(std::make_unique<Ui::TForm1>()),
-      DecimalSeparator(orvelis::RegionalDecimalSeparator())
+      m_decimalSeparator(orvelis::RegionalDecimalSeparator())
 {
     ui->setupUi(this);
     // The frame's design position, kept where the whole window fits on the screen (see showEvent); the form's
@@ -66,7 +66,7 @@ TForm1::TForm1(QWidget* parent)
     move(210, 105);
     CreateSeries();
     m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, *Series1, *Series3, *Series4,
-                                                       DecimalSeparator);
+                                                       m_decimalSeparator);
     ShowDecimalDefaults();
     const auto command = [this](void (TForm1::*handler)()) {
         return [this, handler] { orvelis::RunCommand([this, handler] { (this->*handler)(); }); };
@@ -133,7 +133,7 @@ void TForm1::CreateSeries()
 // checks where the separator is a comma.
 void TForm1::ShowDecimalDefaults()
 {
-    const QString separator = QString::fromUcs4(&DecimalSeparator, 1);
+    const QString separator = QString::fromUcs4(&m_decimalSeparator, 1);
     for (QLineEdit* edit : {ui->Edit1, ui->Edit2}) {
         edit->setText(edit->text().replace(QLatin1Char('.'), separator));
     }
@@ -149,8 +149,8 @@ int TForm1::MonthPosition() const
 void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange) {
-        DecimalSeparator = orvelis::RegionalDecimalSeparator();
-        m_readout->SetDecimalSeparator(DecimalSeparator);
+        m_decimalSeparator = orvelis::RegionalDecimalSeparator();
+        m_readout->SetDecimalSeparator(m_decimalSeparator);
     }
     QWidget::changeEvent(event);
 }
@@ -171,7 +171,7 @@ void TForm1::Button1Click()
     const QByteArray latitude = ui->Edit2->text().toUtf8();
     const QByteArray day = ui->ComboBox2->currentText().toUtf8();
     const solar::TInputs inputs{ToView(tilt), ToView(latitude), ToView(day), MonthPosition(),
-                                DecimalSeparator};
+                                m_decimalSeparator};
     const auto showText = [](const std::string& text) { orvelis::show(ToQString(text)); };
     if (solar::CheckInputs(inputs, SolarState, showText) == solar::TCheckOutcome::Rejected) {
         return;
@@ -182,7 +182,7 @@ void TForm1::Button1Click()
     solar::SamplePath(SolarState, sink);
     m_lastRun = sink.TakeSamples();
     EnableDataActions();
-    ui->DaySummaryLabel->setText(orvelis::DaySummaryText(solar::DayEvents(SolarState), DecimalSeparator));
+    ui->DaySummaryLabel->setText(orvelis::DaySummaryText(solar::DayEvents(SolarState), m_decimalSeparator));
     if (SolarState.AzimuthFault == 1) {
         orvelis::show(ToQString(solar::messages::AzimuthProblem));
     }
@@ -224,7 +224,7 @@ void TForm1::Button4Click()
 void TForm1::CopyData()
 {
     if (!m_lastRun.empty()) {
-        QGuiApplication::clipboard()->setText(orvelis::SamplesAsTabText(m_lastRun, DecimalSeparator));
+        QGuiApplication::clipboard()->setText(orvelis::SamplesAsTabText(m_lastRun, m_decimalSeparator));
     }
 }
 

@@ -77,8 +77,8 @@ private:
     void ExportChart(TChart& chart);
     int MonthPosition() const;
 
-    std::unique_ptr<Ui::TForm1> ui;
-    char32_t DecimalSeparator;
+    std::unique_ptr<Ui::TForm1> ui; // named as Qt names the generated form
+    char32_t m_decimalSeparator;
     std::unique_ptr<orvelis::TDayReadout> m_readout;
     std::vector<solar::TPathSample> m_lastRun;
     // The data entries of both charts' menus, enabled while there is a run to give out.

@@ -15,28 +15,28 @@ const QColor AzimuthColor(0x00, 0x80, 0x00);
 
 TSeriesSink::TSeriesSink(TLineSeries& altitude, TLineSeries& horizon, TLineSeries& beforeNoon,
                          TLineSeries& afterNoon)
-    : AltitudeLine(altitude), HorizonLine(horizon), BeforeNoonLine(beforeNoon), AfterNoonLine(afterNoon)
+    : m_altitude(altitude), m_horizon(horizon), m_beforeNoon(beforeNoon), m_afterNoon(afterNoon)
 {
 }
 
 void TSeriesSink::BeginRun()
 {
-    ClearAll(AltitudeLine, HorizonLine, BeforeNoonLine, AfterNoonLine);
+    ClearAll(m_altitude, m_horizon, m_beforeNoon, m_afterNoon);
 }
 
 void TSeriesSink::Altitude(double t, double altitude)
 {
-    AltitudeLine.AddXY(t, altitude, QString(), AltitudeColor);
+    m_altitude.AddXY(t, altitude, QString(), AltitudeColor);
 }
 
 void TSeriesSink::Horizon(double t)
 {
-    HorizonLine.AddXY(t, 0, QString(), HorizonColor);
+    m_horizon.AddXY(t, 0, QString(), HorizonColor);
 }
 
 void TSeriesSink::Azimuth(double t, double azimuth, solar::TBranch branch)
 {
-    TLineSeries& line = branch == solar::TBranch::BeforeNoon ? BeforeNoonLine : AfterNoonLine;
+    TLineSeries& line = branch == solar::TBranch::BeforeNoon ? m_beforeNoon : m_afterNoon;
     line.AddXY(t, azimuth, QString(), AzimuthColor);
 }
 

@@ -19,10 +19,10 @@ public:
     void Azimuth(double t, double azimuth, solar::TBranch branch) override;
 
 private:
-    TLineSeries& AltitudeLine;
-    TLineSeries& HorizonLine;
-    TLineSeries& BeforeNoonLine;
-    TLineSeries& AfterNoonLine;
+    TLineSeries& m_altitude;
+    TLineSeries& m_horizon;
+    TLineSeries& m_beforeNoon;
+    TLineSeries& m_afterNoon;
 };
 
 // Empties the four lines of both charts.

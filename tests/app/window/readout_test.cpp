@@ -1,6 +1,7 @@
 #include "tests/app/window/window_fixture.h"
 
 #include "app/export/widget_export.h"
+#include "tests/support/months.h"
 
 #include <QTest>
 
@@ -50,7 +51,7 @@ QStringList ReadoutTest::ShownText(const char* chart) const
 void ReadoutTest::init()
 {
     m_window = std::make_unique<TWindowFixture>();
-    m_window->Plot("22", 5);
+    m_window->Plot("22", June);
     QVERIFY(m_window->Shown.isEmpty());
 }
 
