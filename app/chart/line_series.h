@@ -12,8 +12,8 @@
 
 // A line series of a TChart: points kept in ascending X, each with its own label and colour. The points live
 // here and reach the Qt series only when the chart is next drawn, so adding many points one by one stays
-// cheap. Every line segment is drawn in the colour of the point it ends at; Qt draws a line in one colour,
-// so the line takes the colour of the series' last point (in this program all points of a series share one).
+// cheap. Qt draws a line in one colour, so the whole line takes the colour of the series' last point. That is
+// the colour of the point each segment ends at only because every point of a series here has the same one.
 class TLineSeries
 {
 public:
