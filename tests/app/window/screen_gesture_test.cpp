@@ -1,0 +1,81 @@
+#include "tests/app/window/window_fixture.h"
+#include "tests/support/months.h"
+#include "tests/support/mouse_drag.h"
+
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+struct TDrag
+{
+    Qt::MouseButton Button;
+    QPoint From;
+    QPoint To;
+};
+using TGestures = QList<TDrag>;
+
+// In the chart's own pixels: towards the lower right zooms, back towards the upper left restores.
+const TDrag ZoomIn{Qt::LeftButton, {298, 218}, {448, 288}};
+const TDrag ZoomInAltitude{Qt::LeftButton, {100, 30}, {300, 120}};
+const TDrag ZoomInAgain{Qt::LeftButton, {150, 40}, {330, 150}};
+const TDrag Restore{Qt::LeftButton, {300, 150}, {100, 30}};
+const TDrag Pan{Qt::RightButton, {300, 120}, {200, 60}};
+
+// Long enough for the window system to deliver the paints a hand's pace leaves between two moves.
+constexpr int SettleMs = 20;
+
+} // namespace
+
+// On a real X server, what the screen shows of a chart after gestures is what the chart draws afresh at the
+// range they leave: no label, line or tick of an earlier range stays behind. (The offscreen platform repaints
+// more than an X server does and would not show such a fault, so this suite runs under Xvfb.)
+class ScreenGestureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void screenShowsOnlyTheNewRange_data();
+    void screenShowsOnlyTheNewRange();
+};
+
+void ScreenGestureTest::screenShowsOnlyTheNewRange_data()
+{
+    QTest::addColumn<QByteArray>("chart");
+    QTest::addColumn<TGestures>("gestures");
+
+    QTest::newRow("zoom on the azimuth chart") << QByteArray("Chart2") << TGestures{ZoomIn};
+    QTest::newRow("zoom on the altitude chart") << QByteArray("Chart1") << TGestures{ZoomInAltitude};
+    QTest::newRow("restore after a zoom, azimuth") << QByteArray("Chart2") << TGestures{ZoomIn, Restore};
+    QTest::newRow("restore after a zoom, altitude")
+        << QByteArray("Chart1") << TGestures{ZoomInAltitude, Restore};
+    QTest::newRow("pan and its restore") << QByteArray("Chart2") << TGestures{Pan, Restore};
+    QTest::newRow("two zooms in a row") << QByteArray("Chart2") << TGestures{ZoomIn, ZoomInAgain};
+}
+
+void ScreenGestureTest::screenShowsOnlyTheNewRange()
+{
+    QFETCH(QByteArray, chart);
+    QFETCH(TGestures, gestures);
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    QTest::qWait(SettleMs);
+    TChart& gestured = *window.Chart(chart.constData());
+    for (const TDrag& drag : gestures)
+        DragOn(gestured.viewport(), drag.Button, drag.From, drag.To, SettleMs);
+    gestured.clearFocus(); // the click's focus frame is not what is compared
+    QTest::qWait(5 * SettleMs);
+
+    const QRect area = gestured.geometry();
+    const QImage onScreen =
+        gestured.screen()
+            ->grabWindow(window.Form->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage drawnAfresh = gestured.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!gestured.Navigation().FullView() || gestures.size() > 1);
+    QCOMPARE(onScreen, drawnAfresh);
+}
+
+QTEST_MAIN(ScreenGestureTest)
+#include "screen_gesture_test.moc"
