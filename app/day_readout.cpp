@@ -1,16 +1,17 @@
 #include "app/day_readout.h"
 
 #include "app/chart/chart.h"
+#include "app/decimal_separator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvelis {
 
-TDayReadout::TDayReadout(TChart& altitudeChart, TChart& azimuthChart, const TLineSeries& altitude,
-                         const TLineSeries& beforeNoon, const TLineSeries& afterNoon,
-                         char32_t decimalSeparator)
-    : m_altitudeChart(altitudeChart), m_azimuthChart(azimuthChart), m_altitude(altitude),
-      m_beforeNoon(beforeNoon), m_afterNoon(afterNoon), m_separator(decimalSeparator)
+TDayReadout::TDayReadout(TChart& altitudeChart, TChart& azimuthChart,
+                         const std::vector<solar::TPathSample>& samples, char32_t decimalSeparator)
+    : m_altitudeChart(altitudeChart), m_azimuthChart(azimuthChart), m_samples(samples),
+      m_separator(decimalSeparator)
 {
     for (TChart* chart : {&altitudeChart, &azimuthChart}) {
         connect(chart, &TChart::pointedAt, this, [this, chart](double x) { PointedAt(*chart, x); });
@@ -28,11 +29,10 @@ void TDayReadout::Hide()
 
 QStringList TDayReadout::Text(int index) const
 {
-    const double t = m_altitude.X(index);
-    const QString separator = QString::fromUcs4(&m_separator, 1);
-    return {QString::number(t, 'f', 1).replace(QLatin1Char('.'), separator) + QStringLiteral(" ч"),
-            QStringLiteral("высота ") + Degrees(m_altitude.Y(index)),
-            QStringLiteral("азимут ") + Degrees(AzimuthAt(t))};
+    const solar::TPathSample& sample = m_samples[static_cast<std::size_t>(index)];
+    return {FixedText(sample.T, 1, m_separator) + QStringLiteral(" ч"),
+            QStringLiteral("высота ") + Degrees(sample.Altitude),
+            QStringLiteral("азимут ") + Degrees(sample.Azimuth)};
 }
 
 void TDayReadout::PointedAt(TChart& chart, double x)
@@ -42,11 +42,11 @@ void TDayReadout::PointedAt(TChart& chart, double x)
         Hide();
         return;
     }
-    int nearest = inView.front();
-    for (const int index : inView)
-        if (std::abs(m_altitude.X(index) - x) < std::abs(m_altitude.X(nearest) - x))
-            nearest = index;
-    Show(nearest);
+    const auto distance = [this, x](int index) {
+        return std::abs(m_samples[static_cast<std::size_t>(index)].T - x);
+    };
+    Show(*std::min_element(inView.begin(), inView.end(),
+                           [&distance](int a, int b) { return distance(a) < distance(b); }));
 }
 
 void TDayReadout::Key(TChart& chart, int key)
@@ -71,39 +71,30 @@ void TDayReadout::Key(TChart& chart, int key)
 void TDayReadout::Show(int index)
 {
     m_shown = index;
-    const double t = m_altitude.X(index);
+    const solar::TPathSample& sample = m_samples[static_cast<std::size_t>(index)];
+    const auto marker = [](const std::optional<double>& value) {
+        return value ? QList<double>{*value} : QList<double>{};
+    };
     const QStringList text = Text(index);
-    m_altitudeChart.ShowReadout(t, {m_altitude.Y(index)}, text);
-    const std::optional<double> azimuth = AzimuthAt(t);
-    m_azimuthChart.ShowReadout(t, azimuth ? QList<double>{*azimuth} : QList<double>{}, text);
+    m_altitudeChart.ShowReadout(sample.T, marker(sample.Altitude), text);
+    m_azimuthChart.ShowReadout(sample.T, marker(sample.Azimuth), text);
 }
 
 QList<int> TDayReadout::InView(TChart& chart) const
 {
     const orvelis::chart::TAxisSpan view = chart.BottomAxisSpan();
     QList<int> indices;
-    for (int i = 0; i < m_altitude.Count(); ++i)
-        if (m_altitude.X(i) >= view.Min && m_altitude.X(i) <= view.Max)
-            indices.append(i);
+    for (std::size_t i = 0; i < m_samples.size(); ++i)
+        if (m_samples[i].T >= view.Min && m_samples[i].T <= view.Max)
+            indices.append(static_cast<int>(i));
     return indices;
-}
-
-std::optional<double> TDayReadout::AzimuthAt(double t) const
-{
-    // Both the altitude and the azimuth point of a sample carry its time exactly.
-    for (const TLineSeries* line : {&m_beforeNoon, &m_afterNoon})
-        for (int i = 0; i < line->Count(); ++i)
-            if (line->X(i) == t)
-                return line->Y(i);
-    return std::nullopt;
 }
 
 QString TDayReadout::Degrees(std::optional<double> value) const
 {
     if (!value)
         return QStringLiteral("нет значения");
-    const QString separator = QString::fromUcs4(&m_separator, 1);
-    return QString::number(*value, 'f', 2).replace(QLatin1Char('.'), separator) + QStringLiteral("°");
+    return FixedText(*value, 2, m_separator) + QStringLiteral("°");
 }
 
 } // namespace orvelis

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "solar/solar_path.h"
+
 #include <QObject>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class TChart;
-class TLineSeries;
 
 namespace orvelis {
 
@@ -16,13 +18,14 @@ namespace orvelis {
 class TDayReadout : public QObject
 {
 public:
-    // The samples are those of the altitude line; the azimuth comes from the azimuth line of the same time.
-    TDayReadout(TChart& altitudeChart, TChart& azimuthChart, const TLineSeries& altitude,
-                const TLineSeries& beforeNoon, const TLineSeries& afterNoon, char32_t decimalSeparator);
+    // `samples` are the plotted run's, owned by the caller and kept up to date by it; hide the readout before
+    // they change.
+    TDayReadout(TChart& altitudeChart, TChart& azimuthChart, const std::vector<solar::TPathSample>& samples,
+                char32_t decimalSeparator);
 
     void SetDecimalSeparator(char32_t separator) { m_separator = separator; }
 
-    // The index of the shown sample in the altitude line, or none.
+    // The index of the shown sample, or none.
     std::optional<int> Shown() const { return m_shown; }
     void Hide();
 
@@ -34,14 +37,11 @@ private:
     void Key(TChart& chart, int key);
     void Show(int index);
     QList<int> InView(TChart& chart) const;
-    std::optional<double> AzimuthAt(double t) const;
     QString Degrees(std::optional<double> value) const;
 
     TChart& m_altitudeChart;
     TChart& m_azimuthChart;
-    const TLineSeries& m_altitude;
-    const TLineSeries& m_beforeNoon;
-    const TLineSeries& m_afterNoon;
+    const std::vector<solar::TPathSample>& m_samples;
     char32_t m_separator;
     std::optional<int> m_shown;
 };

@@ -1,5 +1,7 @@
 #include "app/day_summary.h"
 
+#include "app/decimal_separator.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -23,8 +25,7 @@ QString ClockText(double hours)
 // "57,40°" with a comma as the separator.
 QString AngleText(double degrees, char32_t separator)
 {
-    return QString::number(degrees, 'f', 2).replace(QLatin1Char('.'), QString::fromUcs4(&separator, 1)) +
-           QStringLiteral("°");
+    return FixedText(degrees, 2, separator) + QStringLiteral("°");
 }
 
 QString HighestText(const solar::TAltitudeAt& highest, char32_t separator)

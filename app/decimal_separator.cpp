@@ -10,4 +10,9 @@ char32_t RegionalDecimalSeparator()
     return symbol.isEmpty() ? U'.' : static_cast<char32_t>(symbol.front());
 }
 
+QString FixedText(double value, int decimals, char32_t separator)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QString::fromUcs4(&separator, 1));
+}
+
 } // namespace orvelis

@@ -11,7 +11,6 @@
 #include "app/export/widget_export.h"
 #include "app/help_window.h"
 #include "app/message_operations.h"
-#include "app/recording_sink.h"
 #include "app/sample_table.h"
 #include "app/series_sink.h"
 #include "app/window_placement.h"
@@ -65,8 +64,8 @@ TForm1::TForm1(QWidget* parent)
     // own size is its client area.
     move(210, 105);
     CreateSeries();
-    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, *Series1, *Series3, *Series4,
-                                                       m_decimalSeparator);
+    m_readout =
+        std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_lastRun, m_decimalSeparator);
     ShowDecimalDefaults();
     const auto command = [this](void (TForm1::*handler)()) {
         return [this, handler] { orvelis::RunCommand([this, handler] { (this->*handler)(); }); };
@@ -177,10 +176,8 @@ void TForm1::Button1Click()
         return;
     }
     m_readout->Hide(); // its sample is about to go
-    orvelis::TSeriesSink series(*Series1, *Series2, *Series3, *Series4);
-    orvelis::TRecordingSink sink(series);
-    solar::SamplePath(SolarState, sink);
-    m_lastRun = sink.TakeSamples();
+    orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
+    m_lastRun = solar::SampleAndCollectPath(SolarState, sink);
     EnableDataActions();
     ui->DaySummaryLabel->setText(orvelis::DaySummaryText(solar::DayEvents(SolarState), m_decimalSeparator));
     if (SolarState.AzimuthFault == 1) {

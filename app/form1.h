@@ -79,8 +79,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui; // named as Qt names the generated form
     char32_t m_decimalSeparator;
-    std::unique_ptr<orvelis::TDayReadout> m_readout;
     std::vector<solar::TPathSample> m_lastRun;
+    std::unique_ptr<orvelis::TDayReadout> m_readout; // reads m_lastRun
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
     orvelis::THelpWindow* m_helpWindow = nullptr;

@@ -1,5 +1,7 @@
 #include "app/sample_table.h"
 
+#include "app/decimal_separator.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -53,9 +55,8 @@ QString CsvRow(const QStringList& cells)
 
 QString SamplesAsTabText(const std::vector<solar::TPathSample>& samples, char32_t decimalSeparator)
 {
-    const QString separator = QString::fromUcs4(&decimalSeparator, 1);
-    const auto fixed = [&separator](double value, int decimals) {
-        return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), separator);
+    const auto fixed = [decimalSeparator](double value, int decimals) {
+        return FixedText(value, decimals, decimalSeparator);
     };
     QString text = Header.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const solar::TPathSample& sample : samples) {

@@ -131,19 +131,44 @@ bool GuardedSample(TSolarState& s, const TDayAngles& a, TPathSink& sink)
     }
 }
 
-// Collects every sample, failed ones included, for the collecting overload.
+// Collects every sample, failed ones included, for the collecting overloads; with a next sink it hands each
+// point on first and keeps only what that sink took.
 class TCollector final : public TPathSink
 {
 public:
-    explicit TCollector(std::vector<TPathSample>& samples) : m_samples(samples) {}
+    TCollector(std::vector<TPathSample>& samples, TPathSink* next) : m_samples(samples), m_next(next) {}
 
     void Start(double t) { m_samples.push_back({t, std::nullopt, std::nullopt, BranchAt(t)}); }
-    void Altitude(double, double altitude) override { m_samples.back().Altitude = altitude; }
-    void Horizon(double) override {}
-    void Azimuth(double, double azimuth, TBranch) override { m_samples.back().Azimuth = azimuth; }
+    void BeginRun() override
+    {
+        if (m_next != nullptr) {
+            m_next->BeginRun();
+        }
+    }
+    void Altitude(double t, double altitude) override
+    {
+        if (m_next != nullptr) {
+            m_next->Altitude(t, altitude);
+        }
+        m_samples.back().Altitude = altitude;
+    }
+    void Horizon(double t) override
+    {
+        if (m_next != nullptr) {
+            m_next->Horizon(t);
+        }
+    }
+    void Azimuth(double t, double azimuth, TBranch branch) override
+    {
+        if (m_next != nullptr) {
+            m_next->Azimuth(t, azimuth, branch);
+        }
+        m_samples.back().Azimuth = azimuth;
+    }
 
 private:
     std::vector<TPathSample>& m_samples;
+    TPathSink* m_next;
 };
 
 void Run(TSolarState& state, TPathSink& sink, TCollector* collector)
@@ -159,6 +184,15 @@ void Run(TSolarState& state, TPathSink& sink, TCollector* collector)
             state.AzimuthFault = 1;
         }
     }
+}
+
+std::vector<TPathSample> Collected(TSolarState& state, TPathSink* next)
+{
+    std::vector<TPathSample> samples;
+    samples.reserve(SamplesPerDay);
+    TCollector collector(samples, next);
+    Run(state, collector, &collector);
+    return samples;
 }
 
 } // namespace
@@ -214,11 +248,12 @@ void SamplePath(TSolarState& state, TPathSink& sink)
 
 std::vector<TPathSample> SamplePath(TSolarState& state)
 {
-    std::vector<TPathSample> samples;
-    samples.reserve(SamplesPerDay);
-    TCollector collector(samples);
-    Run(state, collector, &collector);
-    return samples;
+    return Collected(state, nullptr);
+}
+
+std::vector<TPathSample> SampleAndCollectPath(TSolarState& state, TPathSink& sink)
+{
+    return Collected(state, &sink);
 }
 
 } // namespace solar

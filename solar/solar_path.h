@@ -44,4 +44,8 @@ void SamplePath(TSolarState& state, TPathSink& sink);
 // The same run, collected: always SamplesPerDay samples.
 std::vector<TPathSample> SamplePath(TSolarState& state);
 
+// The same run handed to the sink and collected as well: always SamplesPerDay samples, a value none where the
+// sample failed before it or the sink refused it by throwing.
+std::vector<TPathSample> SampleAndCollectPath(TSolarState& state, TPathSink& sink);
+
 } // namespace solar

@@ -416,8 +416,7 @@ bool TChart::LayOut()
     const QRectF plot = chart()->plotArea();
     const auto right = static_cast<int>(std::ceil(m_bottomAxis.HighEndOverhang(plot.width())));
     const auto top = static_cast<int>(std::ceil(m_leftAxis.HighEndOverhang(plot.height())));
-    const QMargins margins = m_margins + QMargins(0, top, right, 0);
-    chart()->setMargins(margins);
+    chart()->setMargins(m_margins + QMargins(0, top, right, 0));
     chart()->layout()->activate();
     return chart()->plotArea() != plot;
 }

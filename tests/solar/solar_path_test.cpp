@@ -202,6 +202,16 @@ TEST(SamplePath, ASinkThatThrowsFailsOnlyThatSample)
     EXPECT_EQ(sink.Calls, "B" + Repeated("ahz", 60) + "ah" + Repeated("ahZ", 60));
     sink.ExpectTimesInOrder();
     EXPECT_EQ(state.AzimuthFault, 1);
+
+    // Collected beside the same sink: the noon sample keeps the altitude the sink took and has no azimuth.
+    sink = {};
+    state = Accepted("23.5", "56.1", "22", June);
+    const std::vector<TPathSample> collected = solar::SampleAndCollectPath(state, sink);
+    EXPECT_EQ(sink.Calls, "B" + Repeated("ahz", 60) + "ah" + Repeated("ahZ", 60));
+    ASSERT_EQ(collected.size(), 121u);
+    EXPECT_TRUE(collected[60].Altitude.has_value());
+    EXPECT_FALSE(collected[60].Azimuth.has_value());
+    EXPECT_TRUE(collected[59].Azimuth.has_value() && collected[61].Azimuth.has_value());
 }
 
 TEST(SamplePath, CollectedFailedSamplesHaveNoAzimuth)

@@ -23,3 +23,8 @@ void DragOn(QWidget* widget, Qt::MouseButton button, QPoint from, QPoint to, int
     QTest::mouseRelease(widget, button, {}, to);
     Settle(settleMs);
 }
+
+void DragOn(QWidget* widget, const TDrag& drag, int settleMs)
+{
+    DragOn(widget, drag.Button, drag.From, drag.To, settleMs);
+}

@@ -1,20 +1,12 @@
 #include "tests/app/chart/sample_charts.h"
 #include "tests/support/mouse_drag.h"
+#include "tests/support/pixel_probe.h"
 
-#include <QScreen>
 #include <QTest>
 
 #include <memory>
 
 namespace {
-
-struct TDrag
-{
-    Qt::MouseButton Button;
-    QPoint From;
-    QPoint To;
-};
-using TGestures = QList<TDrag>;
 
 // Zooms towards the lower right, restores towards the upper left, pans with the right button.
 const TDrag ZoomIn{Qt::LeftButton, {150, 60}, {400, 180}};
@@ -28,20 +20,6 @@ constexpr int SettleMs = 5;
 void Settle()
 {
     QTest::qWait(SettleMs);
-}
-
-void Drag(TChart& chart, const TDrag& drag)
-{
-    DragOn(chart.viewport(), drag.Button, drag.From, drag.To, SettleMs);
-}
-
-// What the screen holds: the window's own pixels as its paints left them, not a fresh rendering.
-QImage OnScreen(TChart& chart)
-{
-    const QRect area = chart.geometry();
-    return chart.screen()
-        ->grabWindow(chart.window()->winId(), area.x(), area.y(), area.width(), area.height())
-        .toImage();
 }
 
 // Shows the chart inside a window, as the main window holds it: repaints of a child cover only what
@@ -106,7 +84,7 @@ void GestureDrawingTest::gesturesLeaveNoStaleDrawing()
     TChart& gestured = ChartOf(used, chart);
     QVERIFY(ShowAndWait(gestured, usedWindow));
     for (const TDrag& drag : gestures)
-        Drag(gestured, drag);
+        DragOn(gestured.viewport(), drag, SettleMs);
     Unfocus(gestured);
 
     QWidget freshWindow;

@@ -1,19 +1,11 @@
 #include "tests/app/window/window_fixture.h"
 #include "tests/support/months.h"
 #include "tests/support/mouse_drag.h"
+#include "tests/support/pixel_probe.h"
 
-#include <QScreen>
 #include <QTest>
 
 namespace {
-
-struct TDrag
-{
-    Qt::MouseButton Button;
-    QPoint From;
-    QPoint To;
-};
-using TGestures = QList<TDrag>;
 
 // In the chart's own pixels: towards the lower right zooms, back towards the upper left restores.
 const TDrag ZoomIn{Qt::LeftButton, {298, 218}, {448, 288}};
@@ -62,16 +54,11 @@ void ScreenGestureTest::screenShowsOnlyTheNewRange()
     QTest::qWait(SettleMs);
     TChart& gestured = *window.Chart(chart.constData());
     for (const TDrag& drag : gestures)
-        DragOn(gestured.viewport(), drag.Button, drag.From, drag.To, SettleMs);
+        DragOn(gestured.viewport(), drag, SettleMs);
     gestured.clearFocus(); // the click's focus frame is not what is compared
     QTest::qWait(5 * SettleMs);
 
-    const QRect area = gestured.geometry();
-    const QImage onScreen =
-        gestured.screen()
-            ->grabWindow(window.Form->winId(), area.x(), area.y(), area.width(), area.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage onScreen = OnScreen(gestured);
     const QImage drawnAfresh = gestured.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(!gestured.Navigation().FullView() || gestures.size() > 1);
     QCOMPARE(onScreen, drawnAfresh);
