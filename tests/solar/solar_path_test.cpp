@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -148,6 +150,16 @@ std::string Repeated(std::string_view calls, int times)
     return out;
 }
 
+// The pieces one after another; appending in place keeps GCC 12 from a false -Wrestrict in operator+ at -O3.
+std::string Joined(std::initializer_list<std::string_view> pieces)
+{
+    std::string out;
+    for (const std::string_view piece : pieces) {
+        out += piece;
+    }
+    return out;
+}
+
 struct TFaultCase
 {
     const char* Name;
@@ -171,8 +183,8 @@ TEST_P(AzimuthFaults, KeepAltitudeAndHorizonPoints)
     solar::TSolarState state = Accepted(c.Tilt, c.Latitude, c.Day, c.Month);
     TRecordingSink sink;
     solar::SamplePath(state, sink);
-    const std::string expected =
-        c.Azimuths == 0 ? "B" + Repeated("ah", 121) : "B" + Repeated("ahz", 61) + Repeated("ahZ", 60);
+    const std::string expected = c.Azimuths == 0 ? Joined({"B", Repeated("ah", 121)})
+                                                 : Joined({"B", Repeated("ahz", 61), Repeated("ahZ", 60)});
     EXPECT_EQ(sink.Calls, expected);
     sink.ExpectTimesInOrder();
     EXPECT_EQ(state.AzimuthFault, c.Azimuths == 121 ? 0 : 1);
@@ -199,7 +211,7 @@ TEST(SamplePath, ASinkThatThrowsFailsOnlyThatSample)
     } sink;
     solar::TSolarState state = Accepted("23.5", "56.1", "22", June);
     solar::SamplePath(state, sink);
-    EXPECT_EQ(sink.Calls, "B" + Repeated("ahz", 60) + "ah" + Repeated("ahZ", 60));
+    EXPECT_EQ(sink.Calls, Joined({"B", Repeated("ahz", 60), "ah", Repeated("ahZ", 60)}));
     sink.ExpectTimesInOrder();
     EXPECT_EQ(state.AzimuthFault, 1);
 
@@ -207,7 +219,7 @@ TEST(SamplePath, ASinkThatThrowsFailsOnlyThatSample)
     sink = {};
     state = Accepted("23.5", "56.1", "22", June);
     const std::vector<TPathSample> collected = solar::SampleAndCollectPath(state, sink);
-    EXPECT_EQ(sink.Calls, "B" + Repeated("ahz", 60) + "ah" + Repeated("ahZ", 60));
+    EXPECT_EQ(sink.Calls, Joined({"B", Repeated("ahz", 60), "ah", Repeated("ahZ", 60)}));
     ASSERT_EQ(collected.size(), 121u);
     EXPECT_TRUE(collected[60].Altitude.has_value());
     EXPECT_FALSE(collected[60].Azimuth.has_value());
