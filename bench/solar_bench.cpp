@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "solar/conversions.h"
 #include "solar/day_events.h"
 #include "solar/input_checks.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/export/widget_export.h"
 
 #include "app/export/bitmap_encoder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "bench/window/first_paint.h"
 
 #include "bench/window/paint_watch.h"

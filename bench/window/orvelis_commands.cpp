@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times two of Orvelis's commands in the real window, shown on screen: the plot command from the button's
 // click to both charts repainted, and the export of the altitude chart to a bitmap file; and the readout,
 // from a mouse move over the altitude chart to both charts' readouts repainted. Prints one "plot-ms T",

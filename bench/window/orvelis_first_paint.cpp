@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Orvelis's real start-up, timed to the end of the first paint of its window with both charts in it.
 #include "bench/window/first_paint.h"
 

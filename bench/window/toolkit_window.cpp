@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The second yardstick for Orvelis's start-up: a window of the main window's client size built from the same
 // toolkit parts with no program logic (a bold Cyrillic label, an entry field, an editable list, a button and
 // two empty Qt Charts views), timed to the end of the first paint of the window and both charts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real Sun held against examples whose answers are published: Meeus's worked examples, which libnova
 // follows and its own test suite uses, and the observer of libnova's documented sun.c example (Edinburgh).
 #include "tools/accuracy/equinox.h"

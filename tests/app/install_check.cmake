@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Orvelis developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch prefix and checks that the program, its desktop entry, its icon, its
 # AppStream metainfo and its manual page land where a Linux desktop, a software centre and man look for them.
 

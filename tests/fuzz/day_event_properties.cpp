@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/fuzz/day_event_properties.h"
 
 #include "solar/day_events.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "solar/solar_state.h"
 #include "tests/fuzz/command_properties.h"
 #include "tests/fuzz/conversion_properties.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Positions of the months in the window's month list and in the core's inputs: 0 is January, 11 December.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/accuracy/command_line.h"
 #include "tools/accuracy/noted_dates.h"
 #include "tools/accuracy/report.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/accuracy/report.h"
 
 #include "tools/accuracy/markdown.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the plot command keeps the charts busy: from clearing the four series, through adding a midsummer
 // day's 121 + 121 + 61 + 60 points one at a time, to both charts drawn into images. The sampling of the
 // Sun's path is included; it is a small part.

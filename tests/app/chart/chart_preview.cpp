@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the two charts of the main window with a midsummer day plotted into chart1.png and chart2.png in the
 // folder given (default: the current one), to look at.
 #include "tests/app/chart/sample_charts.h"

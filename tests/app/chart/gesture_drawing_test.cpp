@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/app/chart/sample_charts.h"
 #include "tests/support/mouse_drag.h"
 #include "tests/support/pixel_probe.h"

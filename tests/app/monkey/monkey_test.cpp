@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/app/monkey/command_rules.h"
 #include "tests/app/monkey/window_monkey.h"
 

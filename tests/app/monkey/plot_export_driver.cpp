@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One plot and both exports through the real start-up and window, left by the exit button: the run that
 // tools/valgrind watches. Types 22 June, plots, saves the altitude and the azimuth chart into a temporary
 // folder and exits. Returns 0 when both bitmap files have their size and the credit was the only message.

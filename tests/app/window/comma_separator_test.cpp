@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs in a Russian locale, whose decimal separator is a comma.
 #include "tests/app/window/window_fixture.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the real program and works its exit path as a user would, for the exit tests to watch from outside:
 // "exit" presses the exit button and reads and closes the credit box; "close" closes the window by its frame.
 #include "app/form1.h"

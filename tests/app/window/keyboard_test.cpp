@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window worked from the keyboard: texts typed into the lists, and Return and Enter on the focused
 // control.
 #include "tests/app/window/window_fixture.h"

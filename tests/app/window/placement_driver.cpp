@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the real program and prints where its window is once shown, then quits: for the placement tests,
 // which start it once per scale factor. One line: the frame's x, y, width and height, the screen's available
 // area the same way, the client width and height, all in device-independent pixels, and the device pixel

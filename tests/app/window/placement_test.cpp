@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the window goes on screens too small for it: the rule as a table, then the real window on a
 // 1280 x 1024 screen at several scale factors, each in a process of its own, since the factor is read once
 // when the application starts.

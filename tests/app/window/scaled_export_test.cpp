@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs on a 1280 x 1024 screen at a scale factor of 1.5, where the charts are drawn in more device pixels
 // than their sizes in the form say.
 #include "tests/app/window/window_fixture.h"
