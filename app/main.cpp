@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/start_up.h"
+#include "app/window/start_up.h"
 
 #include <cstdio>
 #include <cstdlib>

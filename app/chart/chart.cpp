@@ -3,6 +3,7 @@
 
 #include "app/chart/chart.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
@@ -133,6 +134,13 @@ void TChart::setMarginRight(int pixels)
 void TChart::setMarginBottom(int pixels)
 {
     SetMargins({m_margins.left(), m_margins.top(), m_margins.right(), pixels});
+}
+
+void TChart::SetNumberLocale(const QLocale& locale)
+{
+    m_bottomAxis.SetLocale(locale);
+    m_leftAxis.SetLocale(locale);
+    ScheduleUpdate();
 }
 
 TLineSeries* TChart::AddSeries(int penWidth)
@@ -295,8 +303,12 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
     const QPoint end = event->position().toPoint();
     const bool menu = event->button() == Qt::RightButton && !m_navigation.Moved();
     const std::optional<orvelis::chart::TLeftDrag> drag = m_navigation.Release(end);
-    if (menu)
-        emit menuRequested(event->globalPosition().toPoint());
+    if (menu) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, end, event->globalPosition().toPoint());
+        m_menuFromRelease = true;
+        contextMenuEvent(&request);
+        m_menuFromRelease = false;
+    }
     if (!drag)
         return;
     if (viewport()->rect().contains(end))
@@ -308,15 +320,39 @@ void TChart::keyPressEvent(QKeyEvent* event)
 {
     static const QList<int> readoutKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
                                         Qt::Key_Escape};
-    if (event->matches(QKeySequence::Copy))
-        emit copyRequested();
-    else if (event->modifiers() == Qt::NoModifier && readoutKeys.contains(event->key()))
+    // Qt makes no menu request of Shift+F10, nor of the Menu key on every platform: the chart makes its own.
+    const bool menuKeys = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
+                          (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKeys) {
+        const QPoint at = KeyboardMenuPoint();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&request);
+    } else if (event->modifiers() == Qt::NoModifier && readoutKeys.contains(event->key()))
         emit readoutKey(event->key());
     else {
         QChartView::keyPressEvent(event);
         return;
     }
     event->accept();
+}
+
+void TChart::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    // Some platforms ask for the menu as the right button goes down, where a drag may yet begin: the mouse's
+    // menu comes from the release instead.
+    if (event->reason() == QContextMenuEvent::Mouse && !m_menuFromRelease)
+        return;
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPoint() : event->pos();
+    emit menuRequested(viewport()->mapToGlobal(at));
+}
+
+QPoint TChart::KeyboardMenuPoint() const
+{
+    if (!m_overlay->ReadoutShown())
+        return viewport()->rect().center();
+    const orvelis::chart::TReadoutPicture& readout = m_overlay->Readout();
+    return (readout.Markers.isEmpty() ? readout.Line.center() : readout.Markers.front()).toPoint();
 }
 
 void TChart::FrameBackWall()

@@ -80,6 +80,9 @@ public:
     // The zoom, restore and pan of the axes' spans.
     orvelis::chart::TChartNavigation& Navigation() { return m_navigation; }
 
+    // The locale whose separators the axis labels are written with; the default locale until set.
+    void SetNumberLocale(const QLocale& locale);
+
     // A new, empty line series on this chart, drawn `penWidth` pixels wide; the chart owns it.
     TLineSeries* AddSeries(int penWidth);
 
@@ -101,11 +104,10 @@ signals:
     // The left button was released over the chart; sent before the chart handles the release itself, so a
     // zoom drag's end comes after whatever the receivers do.
     void released();
-    // The right button was pressed and released without moving in between: the place for a context menu,
-    // in global screen pixels.
+    // A context menu is asked for, at a place in global screen pixels: the right button pressed and
+    // released without moving in between (a right drag pans), or the Menu key or Shift+F10 on the focused
+    // chart, at the readout's sample when one is shown and at the chart's centre otherwise.
     void menuRequested(QPoint globalAt);
-    // The copy key (Ctrl+C) was pressed while the chart had the focus.
-    void copyRequested();
     // The pointer moved over the plot with no button held, at bottom-axis value x.
     void pointedAt(double x);
     // The pointer left the plot or the chart, or a drag began.
@@ -123,6 +125,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -142,6 +145,7 @@ private:
     orvelis::chart::TAxisSpan DataSpan(TSeriesSpan span) const;
     QPointF PixelOf(QPointF value) const;
     void TrackPointer(QPoint at);
+    QPoint KeyboardMenuPoint() const;
 
     QString m_titleText;
     bool m_titleVisible = true;
@@ -160,4 +164,6 @@ private:
     bool m_outOfDate = false;
     // A request to bring it up to date waits in the event queue.
     bool m_requestPosted = false;
+    // The context menu event under way comes from a right click's release, not from the platform's press.
+    bool m_menuFromRelease = false;
 };

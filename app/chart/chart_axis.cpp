@@ -19,9 +19,8 @@ constexpr double FinestStep = 0.001;
 // At most this many steps along an axis, so that 0 to 24 goes in steps of 2.
 constexpr double MostSteps = 13;
 
-QStringList Formatted(const std::vector<double>& ticks)
+QStringList Formatted(const std::vector<double>& ticks, const QLocale& locale)
 {
-    const QLocale locale;
     QStringList labels;
     for (const double tick : ticks)
         labels << FormatAxisNumber(tick, locale);
@@ -53,7 +52,7 @@ TAxisSpan TChartAxis::DrawnSpan() const
 bool TChartAxis::Update(double axisPixels)
 {
     const std::vector<double> ticks = RoundTicks(axisPixels);
-    const QStringList labels = Formatted(ticks);
+    const QStringList labels = Formatted(ticks, m_locale);
     // The categories first: a new range makes Qt lay out the labels it has at once.
     const TAxisSpan drawn = DrawnSpan();
     const bool relabelled = ticks != m_ticks || labels != m_labels;
@@ -76,7 +75,7 @@ std::vector<double> TChartAxis::RoundTicks(double axisPixels) const
         TTickStep::AtLeast(std::max({span / MostSteps, metrics.height() / pixelsPerUnit, FinestStep}));
     for (;; step = step.Next()) {
         std::vector<double> ticks = step.TicksWithin(m_span.Min, m_span.Max);
-        if (step.Value() * pixelsPerUnit >= NeededSpacing(Formatted(ticks)))
+        if (step.Value() * pixelsPerUnit >= NeededSpacing(Formatted(ticks, m_locale)))
             return ticks;
     }
 }

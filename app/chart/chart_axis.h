@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QStringList>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
@@ -41,11 +42,14 @@ public:
     TAxisSpan DrawnSpan() const;
 
     // Hands the span to the Qt axis with labels at round values for an axis `axisPixels` long, each far
-    // enough from the next to stay readable in the axis font, in the number format of the current default
-    // locale. Returns whether the labels changed.
+    // enough from the next to stay readable in the axis font, in the number format of Locale(). Returns
+    // whether the labels changed.
     bool Update(double axisPixels);
 
     QStringList Labels() const { return m_labels; }
+
+    // Whose separators the labels are written with; the default locale until set.
+    void SetLocale(const QLocale& locale) { m_locale = locale; }
 
     // How far, in pixels, the label of the highest tick reaches beyond the high end of an axis `axisPixels`
     // long: the room it needs outside the plot to show whole.
@@ -61,6 +65,7 @@ private:
     std::vector<double> m_ticks;
     QStringList m_labels;
     double m_start = 0; // where the first category begins
+    QLocale m_locale;
 };
 
 } // namespace orvelis::chart

@@ -9,9 +9,9 @@
 
 #include "app/chart/chart.h"
 #include "app/export/widget_export.h"
-#include "app/form1.h"
-#include "app/message_operations.h"
-#include "app/start_up.h"
+#include "app/window/form1.h"
+#include "app/window/message_operations.h"
+#include "app/window/start_up.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "bench/window/first_paint.h"
 
 #include "app/chart/chart.h"
-#include "app/form1.h"
-#include "app/start_up.h"
+#include "app/window/form1.h"
+#include "app/window/start_up.h"
 
 int main(int argc, char** argv)
 {

@@ -15,7 +15,7 @@ private slots:
     void labelsRoundValuesInsideTheSpan_data();
     void labelsRoundValuesInsideTheSpan();
     void emptyChartSpansZeroToZeroWithOneLabel();
-    void labelsFollowTheDefaultLocale();
+    void labelsFollowTheNumberLocale();
     void relabelsWhenTheChartIsResized();
 };
 
@@ -90,14 +90,13 @@ void AxisLabelsTest::emptyChartSpansZeroToZeroWithOneLabel()
     QCOMPARE(chart.LeftAxisLabels(), QStringList{"0"});
 }
 
-void AxisLabelsTest::labelsFollowTheDefaultLocale()
+void AxisLabelsTest::labelsFollowTheNumberLocale()
 {
     TChart chart;
     ShowCorners(chart, {0, 0.2}, {4000, 0.6});
     QCOMPARE(chart.BottomAxisLabels().at(2), "1,000");
 
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    AddPoints(*chart.AddSeries(2), {{0, 0.2}});
+    chart.SetNumberLocale(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(chart.BottomAxisLabels().at(2), "1.000");
     QCOMPARE(chart.LeftAxisLabels().at(0), "0,2");
 }

@@ -3,7 +3,7 @@
 
 #include "tests/app/chart/sample_charts.h"
 
-#include "app/series_sink.h"
+#include "app/window/series_sink.h"
 #include "solar/input_checks.h"
 #include "solar/solar_path.h"
 

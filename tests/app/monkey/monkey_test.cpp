@@ -4,7 +4,7 @@
 #include "tests/app/monkey/command_rules.h"
 #include "tests/app/monkey/window_monkey.h"
 
-#include "app/application.h"
+#include "app/window/application.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -4,7 +4,7 @@
 // Runs in a Russian locale, whose decimal separator is a comma.
 #include "tests/app/window/window_fixture.h"
 
-#include "app/application.h"
+#include "app/window/application.h"
 #include "solar/messages.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 
 #include "tests/app/window/window_fixture.h"
 
-#include "app/day_summary.h"
-#include "app/decimal_separator.h"
+#include "app/locale/regional_format.h"
+#include "app/reading/day_summary.h"
 #include "solar/day_events.h"
 #include "solar/messages.h"
 
@@ -32,8 +32,7 @@ constexpr int June = 5, December = 11;
 // The regional separator the window writes with, so that the texts hold in any locale the test runs in.
 QString Separator()
 {
-    const char32_t separator = orvelis::RegionalDecimalSeparator();
-    return QString::fromUcs4(&separator, 1);
+    return orvelis::TRegionalFormat::FromSystem().SeparatorText();
 }
 
 QString Regional(const char* text)
@@ -88,6 +87,8 @@ private slots:
     void summaryReadsCrossingsInTheirOrder_data();
     void summaryReadsCrossingsInTheirOrder();
     void menuOpensOnARightClickWithItsEntries();
+    void menuOpensByTheKeysAtTheReadoutOrTheCentre_data();
+    void menuOpensByTheKeysAtTheReadoutOrTheCentre();
     void dataEntriesWaitForAPlot();
     void copiedTableReadsBackToTheSamples();
     void copiedImageIsTheExportedImage();
@@ -225,7 +226,7 @@ void DayDataTest::summaryReadsCrossingsInTheirOrder()
         rising = !rising;
     }
     events.DayLength = risesFirst ? 18 : 1.5;
-    QCOMPARE(orvelis::DaySummaryText(events, orvelis::RegionalDecimalSeparator()), text);
+    QCOMPARE(orvelis::DaySummaryText(events, orvelis::TRegionalFormat::FromSystem()), text);
 }
 
 void DayDataTest::CompareTable(const QList<QStringList>& rows, const QString& separator, double timeTolerance,
@@ -266,6 +267,39 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
     }
     // A right click on the altitude chart runs no plot.
     QCOMPARE(window.Counts(), QList<int>({0, 0, 0, 0}));
+}
+
+void DayDataTest::menuOpensByTheKeysAtTheReadoutOrTheCentre_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<bool>("readout");
+    QTest::newRow("Shift+F10 at the centre") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10) << false;
+    QTest::newRow("Menu key at the centre") << QKeyCombination(Qt::Key_Menu) << false;
+    QTest::newRow("Menu key at the readout") << QKeyCombination(Qt::Key_Menu) << true;
+}
+
+void DayDataTest::menuOpensByTheKeysAtTheReadoutOrTheCentre()
+{
+    QFETCH(QKeyCombination, keys);
+    QFETCH(bool, readout);
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    TChart* chart = window.Chart("Chart2");
+    chart->setFocus();
+    QTRY_VERIFY(chart->hasFocus());
+    QPoint expected = chart->viewport()->mapToGlobal(chart->viewport()->rect().center());
+    if (readout) {
+        QTest::keyClick(chart, Qt::Key_Home);
+        QTRY_VERIFY(chart->Overlay().ReadoutShown());
+        expected = chart->viewport()->mapToGlobal(chart->Overlay().Readout().Markers.front().toPoint());
+    }
+    QTest::keyClick(chart, keys.key(), keys.keyboardModifiers());
+    QMenu* menu = Menu(window, "Chart2");
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), expected);
+    menu->hide();
+    // The entries' shortcuts are the chart's own.
+    QVERIFY(chart->actions().contains(menu->actions().front()));
 }
 
 void DayDataTest::dataEntriesWaitForAPlot()

@@ -3,8 +3,8 @@
 
 // Runs the real program and works its exit path as a user would, for the exit tests to watch from outside:
 // "exit" presses the exit button and reads and closes the credit box; "close" closes the window by its frame.
-#include "app/form1.h"
-#include "app/start_up.h"
+#include "app/window/form1.h"
+#include "app/window/start_up.h"
 
 #include <QApplication>
 #include <QMessageBox>

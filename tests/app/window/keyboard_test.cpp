@@ -5,7 +5,7 @@
 // control.
 #include "tests/app/window/window_fixture.h"
 
-#include "app/application.h"
+#include "app/window/application.h"
 #include "solar/messages.h"
 #include "tests/support/months.h"
 

@@ -5,8 +5,8 @@
 // which start it once per scale factor. One line: the frame's x, y, width and height, the screen's available
 // area the same way, the client width and height, all in device-independent pixels, and the device pixel
 // ratio.
-#include "app/form1.h"
-#include "app/start_up.h"
+#include "app/window/form1.h"
+#include "app/window/start_up.h"
 
 #include <QCoreApplication>
 #include <QScreen>

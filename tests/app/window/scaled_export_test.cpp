@@ -5,7 +5,7 @@
 // than their sizes in the form say.
 #include "tests/app/window/window_fixture.h"
 
-#include "app/application.h"
+#include "app/window/application.h"
 #include "app/export/widget_export.h"
 #include "tests/support/bitmap_file.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/app/window/window_fixture.h"
 
-#include "app/application.h"
+#include "app/window/application.h"
 #include "solar/messages.h"
 #include "tests/support/months.h"
 #include "tests/support/mouse_drag.h"

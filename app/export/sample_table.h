@@ -12,10 +12,12 @@
 
 namespace orvelis {
 
+class TRegionalFormat;
+
 // The samples as tab-separated text for a spreadsheet: the header "Время, ч", "Высота, град",
 // "Азимут, град", then one row per sample, the time with one decimal and the angles with four, written with
-// the given decimal separator; a failed value is an empty cell. Every row ends in a line feed.
-QString SamplesAsTabText(const std::vector<solar::TPathSample>& samples, char32_t decimalSeparator);
+// the given regional format; a failed value is an empty cell. Every row ends in a line feed.
+QString SamplesAsTabText(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format);
 
 // The same table as CSV in UTF-8: comma-separated, CR LF line ends, the header's fields quoted, numbers with
 // a

@@ -21,4 +21,7 @@ public:
     explicit THelpWindow(QWidget* parent);
 };
 
+// Shows the owner's one help window, made on first use, and brings it to the front.
+void ShowHelp(QWidget& owner);
+
 } // namespace orvelis

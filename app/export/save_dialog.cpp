@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/save_dialog.h"
+#include "app/export/save_dialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -15,6 +15,8 @@ class TChart;
 
 namespace orvelis {
 
+class TRegionalFormat;
+
 // The readout of one moment of the plotted day on both charts at once, so that altitude and azimuth are read
 // together: the sample nearest the pointer's time among those in view, or the one the readout keys step to
 // on a focused chart (Left and Right one sample, Home and End the first and last, Escape hides it).
@@ -24,9 +26,7 @@ public:
     // `samples` are the plotted run's, owned by the caller and kept up to date by it; hide the readout before
     // they change.
     TDayReadout(TChart& altitudeChart, TChart& azimuthChart, const std::vector<solar::TPathSample>& samples,
-                char32_t decimalSeparator);
-
-    void SetDecimalSeparator(char32_t separator) { m_separator = separator; }
+                const TRegionalFormat& format);
 
     // The index of the shown sample, or none.
     std::optional<int> Shown() const { return m_shown; }
@@ -45,7 +45,7 @@ private:
     TChart& m_altitudeChart;
     TChart& m_azimuthChart;
     const std::vector<solar::TPathSample>& m_samples;
-    char32_t m_separator;
+    const TRegionalFormat& m_format; // the window's, read on every use
     std::optional<int> m_shown;
 };
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/application.h"
+#include "app/window/application.h"
 
-#include "app/font_fallbacks.h"
-#include "app/message_operations.h"
+#include "app/window/font_fallbacks.h"
+#include "app/window/message_operations.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/day_summary.h"
+#include "app/reading/day_summary.h"
 
-#include "app/decimal_separator.h"
+#include "app/locale/regional_format.h"
 
 #include <QStringList>
 
@@ -26,15 +26,15 @@ QString ClockText(double hours)
 }
 
 // "57,40°" with a comma as the separator.
-QString AngleText(double degrees, char32_t separator)
+QString AngleText(double degrees, const TRegionalFormat& format)
 {
-    return FixedText(degrees, 2, separator) + QStringLiteral("°");
+    return format.Fixed(degrees, 2) + QStringLiteral("°");
 }
 
-QString HighestText(const solar::TAltitudeAt& highest, char32_t separator)
+QString HighestText(const solar::TAltitudeAt& highest, const TRegionalFormat& format)
 {
     return QStringLiteral("наибольшая высота %1 в %2")
-        .arg(AngleText(highest.Altitude, separator), ClockText(highest.T));
+        .arg(AngleText(highest.Altitude, format), ClockText(highest.T));
 }
 
 // Every crossing in its turn, so that a day which sets before it rises reads "Заход 0:40, восход 23:10".
@@ -55,23 +55,21 @@ QString CrossingsText(const std::vector<solar::THorizonCrossing>& crossings)
 
 } // namespace
 
-QString DaySummaryText(const solar::TDayEvents& events, char32_t decimalSeparator)
+QString DaySummaryText(const solar::TDayEvents& events, const TRegionalFormat& format)
 {
     switch (events.Kind) {
     case solar::TDayKind::PolarDay:
         return QStringLiteral("Полярный день: Солнце не заходит; высота от %1 до %2")
-            .arg(AngleText(events.Lowest.Altitude, decimalSeparator),
-                 AngleText(events.Highest.Altitude, decimalSeparator));
+            .arg(AngleText(events.Lowest.Altitude, format), AngleText(events.Highest.Altitude, format));
     case solar::TDayKind::PolarNight:
-        return QStringLiteral("Полярная ночь: Солнце не восходит; ") +
-               HighestText(events.Highest, decimalSeparator);
+        return QStringLiteral("Полярная ночь: Солнце не восходит; ") + HighestText(events.Highest, format);
     case solar::TDayKind::RisesAndSets:
         break;
     }
     return QStringLiteral("%1, день %2; %3")
         .arg(CrossingsText(events.Crossings),
              HoursAndMinutes(QStringLiteral("%1 ч %2 мин"), events.DayLength),
-             HighestText(events.Highest, decimalSeparator));
+             HighestText(events.Highest, format));
 }
 
 } // namespace orvelis

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/sample_table.h"
+#include "app/export/sample_table.h"
 
-#include "app/decimal_separator.h"
+#include "app/locale/regional_format.h"
 
 #include <QStringList>
 
@@ -56,11 +56,9 @@ QString CsvRow(const QStringList& cells)
 
 } // namespace
 
-QString SamplesAsTabText(const std::vector<solar::TPathSample>& samples, char32_t decimalSeparator)
+QString SamplesAsTabText(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format)
 {
-    const auto fixed = [decimalSeparator](double value, int decimals) {
-        return FixedText(value, decimals, decimalSeparator);
-    };
+    const auto fixed = [&format](double value, int decimals) { return format.Fixed(value, decimals); };
     QString text = Header.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const solar::TPathSample& sample : samples) {
         text += Cells(sample, fixed).join(QLatin1Char('\t')) + QLatin1Char('\n');

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/day_readout.h"
+#include "app/reading/day_readout.h"
 
 #include "app/chart/chart.h"
-#include "app/decimal_separator.h"
+#include "app/locale/regional_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,8 @@
 namespace orvelis {
 
 TDayReadout::TDayReadout(TChart& altitudeChart, TChart& azimuthChart,
-                         const std::vector<solar::TPathSample>& samples, char32_t decimalSeparator)
-    : m_altitudeChart(altitudeChart), m_azimuthChart(azimuthChart), m_samples(samples),
-      m_separator(decimalSeparator)
+                         const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format)
+    : m_altitudeChart(altitudeChart), m_azimuthChart(azimuthChart), m_samples(samples), m_format(format)
 {
     for (TChart* chart : {&altitudeChart, &azimuthChart}) {
         connect(chart, &TChart::pointedAt, this, [this, chart](double x) { PointedAt(*chart, x); });
@@ -33,7 +32,7 @@ void TDayReadout::Hide()
 QStringList TDayReadout::Text(int index) const
 {
     const solar::TPathSample& sample = m_samples[static_cast<std::size_t>(index)];
-    return {FixedText(sample.T, 1, m_separator) + QStringLiteral(" ч"),
+    return {m_format.Fixed(sample.T, 1) + QStringLiteral(" ч"),
             QStringLiteral("высота ") + Degrees(sample.Altitude),
             QStringLiteral("азимут ") + Degrees(sample.Azimuth)};
 }
@@ -97,7 +96,7 @@ QString TDayReadout::Degrees(std::optional<double> value) const
 {
     if (!value)
         return QStringLiteral("нет значения");
-    return FixedText(*value, 2, m_separator) + QStringLiteral("°");
+    return m_format.Fixed(*value, 2) + QStringLiteral("°");
 }
 
 } // namespace orvelis

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/help_window.h"
+#include "app/help/help_window.h"
 
 #include <QShortcut>
 
@@ -26,6 +26,17 @@ THelpWindow::THelpWindow(QWidget* parent) : QTextBrowser(parent)
     resize(560, 620);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void ShowHelp(QWidget& owner)
+{
+    auto* window = owner.findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (window == nullptr) {
+        window = new THelpWindow(&owner);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace orvelis

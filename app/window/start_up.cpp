@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/start_up.h"
+#include "app/window/start_up.h"
 
-#include "app/application.h"
-#include "app/form1.h"
+#include "app/window/application.h"
+#include "app/window/form1.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

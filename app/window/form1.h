@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "app/save_dialog.h"
+#include "app/export/save_dialog.h"
+#include "app/locale/regional_format.h"
 #include "solar/solar_path.h"
 #include "solar/solar_state.h"
 
@@ -15,13 +16,11 @@
 #include <vector>
 
 class QAction;
-class QMenu;
 class TChart;
 class TLineSeries;
 
 namespace orvelis {
 class TDayReadout;
-class THelpWindow;
 } // namespace orvelis
 
 namespace Ui {
@@ -72,19 +71,16 @@ private:
     void CreateSeries();
     void CreateChartMenu(TChart& chart);
     void EnableDataActions();
-    void CopyData();
-    void CopyImage(TChart& chart);
-    void SaveData();
-    void ShowHelp();
     void ShowDecimalDefaults();
+    void ApplyRegionalFormat();
     void ExportChart(TChart& chart);
     int MonthPosition() const;
 
     std::unique_ptr<Ui::TForm1> ui; // named as Qt names the generated form
-    char32_t m_decimalSeparator;
+    // The one regional number format in force; everything that writes numbers reads it from here.
+    orvelis::TRegionalFormat m_format;
     std::vector<solar::TPathSample> m_lastRun;
     std::unique_ptr<orvelis::TDayReadout> m_readout; // reads m_lastRun
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
-    orvelis::THelpWindow* m_helpWindow = nullptr;
 };

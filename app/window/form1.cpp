@@ -1,22 +1,21 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/form1.h"
+#include "app/window/form1.h"
 
-#include "app/application.h"
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
-#include "app/day_readout.h"
-#include "app/day_summary.h"
-#include "app/decimal_separator.h"
-#include "app/enter_press.h"
-#include "app/export/file_saving.h"
+#include "app/export/data_out.h"
 #include "app/export/widget_export.h"
-#include "app/help_window.h"
-#include "app/message_operations.h"
-#include "app/sample_table.h"
-#include "app/series_sink.h"
-#include "app/window_placement.h"
+#include "app/help/help_window.h"
+#include "app/reading/day_readout.h"
+#include "app/reading/day_summary.h"
+#include "app/window/application.h"
+#include "app/window/chart_menu.h"
+#include "app/window/enter_press.h"
+#include "app/window/message_operations.h"
+#include "app/window/series_sink.h"
+#include "app/window/window_placement.h"
 #include "solar/day_events.h"
 #include "solar/input_checks.h"
 #include "solar/messages.h"
@@ -24,12 +23,10 @@
 
 #include "ui_form1.h"
 
-#include <QClipboard>
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QMenu>
 #include <QShortcut>
 #include <QShowEvent>
 
@@ -60,15 +57,15 @@ std::string_view ToView(const QByteArray& bytes)
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), SaveDialog1(this), DataSaveDialog(this), ui(std::make_unique<Ui::TForm1>()),
-      m_decimalSeparator(orvelis::RegionalDecimalSeparator())
+      m_format(orvelis::TRegionalFormat::FromSystem())
 {
     ui->setupUi(this);
     // The frame's design position, kept where the whole window fits on the screen (see showEvent); the form's
     // own size is its client area.
     move(210, 105);
     CreateSeries();
-    m_readout =
-        std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_lastRun, m_decimalSeparator);
+    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_lastRun, m_format);
+    ApplyRegionalFormat();
     ShowDecimalDefaults();
     const auto command = [this](void (TForm1::*handler)()) {
         return [this, handler] { orvelis::RunCommand([this, handler] { (this->*handler)(); }); };
@@ -89,29 +86,22 @@ TForm1::TForm1(QWidget* parent)
     CreateChartMenu(*ui->Chart2);
     EnableDataActions();
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, command(&TForm1::ShowHelp));
+    connect(help, &QShortcut::activated, this,
+            [this] { orvelis::RunCommand([this] { orvelis::ShowHelp(*this); }); });
 }
 
-// The chart's menu opens where the right button was clicked, without waiting for a choice, and is a child
-// named after its chart ("Chart1Menu"); Ctrl+C on the focused chart copies the data as its first entry does.
+// Ctrl+C on the focused chart copies the data, as the menu's first entry does.
 void TForm1::CreateChartMenu(TChart& chart)
 {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(chart.objectName() + QStringLiteral("Menu"));
-    const auto add = [this, menu](const QString& text, std::function<void()> handler) {
-        QAction* action = menu->addAction(text);
-        connect(action, &QAction::triggered, this, [handler] { orvelis::RunCommand(handler); });
-        return action;
-    };
-    QAction* copyData = add(QStringLiteral("Копировать данные"), [this] { CopyData(); });
-    copyData->setShortcut(QKeySequence::Copy);
-    copyData->setShortcutContext(Qt::WidgetShortcut);
-    add(QStringLiteral("Копировать изображение"), [this, &chart] { CopyImage(chart); });
-    QAction* saveData = add(QStringLiteral("Сохранить данные…"), [this] { SaveData(); });
-    add(QStringLiteral("Справка"), [this] { ShowHelp(); });
+    auto* menu = new orvelis::TChartMenu(*this, chart);
+    QAction* copyData = menu->Add(
+        QStringLiteral("Копировать данные"), [this] { orvelis::CopySamples(m_lastRun, m_format); },
+        QKeySequence::Copy);
+    menu->Add(QStringLiteral("Копировать изображение"), [&chart] { orvelis::CopyImage(chart); });
+    QAction* saveData = menu->Add(QStringLiteral("Сохранить данные…"),
+                                  [this] { orvelis::SaveSamples(DataSaveDialog, m_lastRun); });
+    menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
     m_dataActions.insert(m_dataActions.end(), {copyData, saveData});
-    connect(&chart, &TChart::menuRequested, menu, [menu](QPoint at) { menu->popup(at); });
-    connect(&chart, &TChart::copyRequested, copyData, &QAction::trigger);
 }
 
 void TForm1::EnableDataActions()
@@ -135,9 +125,15 @@ void TForm1::CreateSeries()
 // checks where the separator is a comma.
 void TForm1::ShowDecimalDefaults()
 {
-    const QString separator = QString::fromUcs4(&m_decimalSeparator, 1);
     for (QLineEdit* edit : {ui->Edit1, ui->Edit2}) {
-        edit->setText(edit->text().replace(QLatin1Char('.'), separator));
+        edit->setText(edit->text().replace(QLatin1Char('.'), m_format.SeparatorText()));
+    }
+}
+
+void TForm1::ApplyRegionalFormat()
+{
+    for (TChart* chart : {ui->Chart1, ui->Chart2}) {
+        chart->SetNumberLocale(m_format.Locale());
     }
 }
 
@@ -151,8 +147,8 @@ int TForm1::MonthPosition() const
 void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange) {
-        m_decimalSeparator = orvelis::RegionalDecimalSeparator();
-        m_readout->SetDecimalSeparator(m_decimalSeparator);
+        m_format = orvelis::TRegionalFormat::FromSystem();
+        ApplyRegionalFormat();
     }
     QWidget::changeEvent(event);
 }
@@ -173,7 +169,7 @@ void TForm1::Button1Click()
     const QByteArray latitude = ui->Edit2->text().toUtf8();
     const QByteArray day = ui->ComboBox2->currentText().toUtf8();
     const solar::TInputs inputs{ToView(tilt), ToView(latitude), ToView(day), MonthPosition(),
-                                m_decimalSeparator};
+                                m_format.DecimalSeparator()};
     const auto showText = [](const std::string& text) { orvelis::show(ToQString(text)); };
     if (solar::CheckInputs(inputs, SolarState, showText) == solar::TCheckOutcome::Rejected) {
         return;
@@ -182,7 +178,7 @@ void TForm1::Button1Click()
     orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
     m_lastRun = solar::SampleAndCollectPath(SolarState, sink);
     EnableDataActions();
-    ui->DaySummaryLabel->setText(orvelis::DaySummaryText(solar::DayEvents(SolarState), m_decimalSeparator));
+    ui->DaySummaryLabel->setText(orvelis::DaySummaryText(solar::DayEvents(SolarState), m_format));
     if (SolarState.AzimuthFault == 1) {
         orvelis::show(ToQString(solar::messages::AzimuthProblem));
     }
@@ -219,39 +215,4 @@ void TForm1::Button4Click()
     EnableDataActions();
     orvelis::show(CreditText());
     QCoreApplication::quit();
-}
-
-void TForm1::CopyData()
-{
-    if (!m_lastRun.empty()) {
-        QGuiApplication::clipboard()->setText(orvelis::SamplesAsTabText(m_lastRun, m_decimalSeparator));
-    }
-}
-
-void TForm1::CopyImage(TChart& chart)
-{
-    QGuiApplication::clipboard()->setImage(orvelis::ExportedImage(chart));
-}
-
-// As the bitmap export: the dialog opens by the program, a cancel writes nothing, and the file is replaced
-// whole or not at all.
-void TForm1::SaveData()
-{
-    DataSaveDialog.InitialDir = QCoreApplication::applicationDirPath();
-    if (m_lastRun.empty() || !DataSaveDialog.Execute()) {
-        return;
-    }
-    QSaveFile file(DataSaveDialog.FileName);
-    orvelis::SaveFileBytes(file, orvelis::SamplesAsCsv(m_lastRun));
-}
-
-// One help window for the run, brought to the front each time it is asked for.
-void TForm1::ShowHelp()
-{
-    if (m_helpWindow == nullptr) {
-        m_helpWindow = new orvelis::THelpWindow(this);
-    }
-    m_helpWindow->show();
-    m_helpWindow->raise();
-    m_helpWindow->activateWindow();
 }

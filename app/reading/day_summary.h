@@ -9,10 +9,12 @@
 
 namespace orvelis {
 
+class TRegionalFormat;
+
 // The day's key numbers as one Russian line for the window: the horizon crossings in the order they come,
 // the day length and the highest altitude with its time, or the polar day's span of altitudes, or the polar
 // night's highest altitude. Times are hours and minutes of solar time, altitudes degrees with two decimals
-// written with the given decimal separator.
-QString DaySummaryText(const solar::TDayEvents& events, char32_t decimalSeparator);
+// written in the given regional format.
+QString DaySummaryText(const solar::TDayEvents& events, const TRegionalFormat& format);
 
 } // namespace orvelis

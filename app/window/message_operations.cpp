@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/message_operations.h"
+#include "app/window/message_operations.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

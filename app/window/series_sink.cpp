@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/series_sink.h"
+#include "app/window/series_sink.h"
 
 #include "app/chart/line_series.h"
 

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/export/data_out.h"
+
+#include "app/export/file_saving.h"
+#include "app/export/sample_table.h"
+#include "app/export/save_dialog.h"
+#include "app/export/widget_export.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+namespace orvelis {
+
+void CopySamples(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format)
+{
+    QGuiApplication::clipboard()->setText(SamplesAsTabText(samples, format));
+}
+
+void CopyImage(QWidget& widget)
+{
+    QGuiApplication::clipboard()->setImage(ExportedImage(widget));
+}
+
+void SaveSamples(TSaveDialog& dialog, const std::vector<solar::TPathSample>& samples)
+{
+    dialog.InitialDir = QCoreApplication::applicationDirPath();
+    if (!dialog.Execute()) {
+        return;
+    }
+    QSaveFile file(dialog.FileName);
+    SaveFileBytes(file, SamplesAsCsv(samples));
+}
+
+} // namespace orvelis

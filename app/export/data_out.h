@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "solar/solar_path.h"
+
+#include <vector>
+
+class QWidget;
+class TSaveDialog;
+
+namespace orvelis {
+
+class TRegionalFormat;
+
+// The samples on the clipboard as tab-separated text in the regional format, for a spreadsheet.
+void CopySamples(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format);
+
+// The widget on the clipboard as an image, drawn as the bitmap export draws it.
+void CopyImage(QWidget& widget);
+
+// Asks for a file name and saves the samples there as CSV. A cancel writes nothing; the file is replaced
+// whole or not at all, and a failure leaves the command with the file error.
+void SaveSamples(TSaveDialog& dialog, const std::vector<solar::TPathSample>& samples);
+
+} // namespace orvelis

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/window/chart_menu.h"
+
+#include "app/chart/chart.h"
+#include "app/window/application.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace orvelis {
+
+TChartMenu::TChartMenu(QWidget& window, TChart& chart)
+    : QObject(&chart), m_chart(chart), m_menu(new QMenu(&window))
+{
+    m_menu->setObjectName(chart.objectName() + QStringLiteral("Menu"));
+    // Opened without waiting for a choice, so that a command's own messages are not nested in the menu's.
+    connect(&chart, &TChart::menuRequested, m_menu, [this](QPoint at) { m_menu->popup(at); });
+}
+
+QAction* TChartMenu::Add(const QString& text, std::function<void()> command, const QKeySequence& shortcut)
+{
+    QAction* action = m_menu->addAction(text);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_chart.addAction(action);
+    connect(action, &QAction::triggered, this, [command = std::move(command)] { RunCommand(command); });
+    return action;
+}
+
+void TChartMenu::AddSeparator()
+{
+    m_menu->addSeparator();
+}
+
+} // namespace orvelis

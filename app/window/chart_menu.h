@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TChart;
+
+namespace orvelis {
+
+// A chart's context menu: opened by the chart wherever it asks for one (a right click, the Menu key,
+// Shift+F10), its entries run as the window's commands, and their shortcuts work while the chart has the
+// focus. The menu is a child of the window named after its chart ("Chart1Menu").
+class TChartMenu : public QObject
+{
+public:
+    TChartMenu(QWidget& window, TChart& chart);
+
+    // A new entry at the end; `shortcut`, if any, is shown in the menu and works on the focused chart.
+    QAction* Add(const QString& text, std::function<void()> command, const QKeySequence& shortcut = {});
+    void AddSeparator();
+
+    QMenu& Menu() const { return *m_menu; }
+
+private:
+    TChart& m_chart;
+    QMenu* m_menu; // owned by the window
+};
+
+} // namespace orvelis
