@@ -128,73 +128,69 @@ bool Sample(TSolarState& s, const TDayAngles& a, TPathSink& sink)
 bool GuardedSample(TSolarState& s, const TDayAngles& a, TPathSink& sink)
 {
     try {
+        sink.BeginSample(s.T);
         return Sample(s, a, sink);
     } catch (...) {
         return false; // whatever the sink raised fails this sample only
     }
 }
 
-// Collects every sample, failed ones included, for the collecting overloads; with a next sink it hands each
-// point on first and keeps only what that sink took.
+// Takes no points: the collecting overloads' next sink when they have none.
+struct TNoSink final : TPathSink
+{
+    void Altitude(double, double) override {}
+    void Horizon(double) override {}
+    void Azimuth(double, double, TBranch) override {}
+};
+
+// Collects every sample, failed ones included, handing each point on to the next sink first and keeping only
+// what that sink took.
 class TCollector final : public TPathSink
 {
 public:
-    TCollector(std::vector<TPathSample>& samples, TPathSink* next) : m_samples(samples), m_next(next) {}
+    TCollector(std::vector<TPathSample>& samples, TPathSink& next) : m_samples(samples), m_next(next) {}
 
-    void Start(double t) { m_samples.push_back({t, std::nullopt, std::nullopt, BranchAt(t)}); }
-    void BeginRun() override
+    void BeginRun() override { m_next.BeginRun(); }
+    void BeginSample(double t) override
     {
-        if (m_next != nullptr) {
-            m_next->BeginRun();
-        }
+        m_samples.push_back({t, std::nullopt, std::nullopt, BranchAt(t)});
+        m_next.BeginSample(t);
     }
     void Altitude(double t, double altitude) override
     {
-        if (m_next != nullptr) {
-            m_next->Altitude(t, altitude);
-        }
+        m_next.Altitude(t, altitude);
         m_samples.back().Altitude = altitude;
     }
-    void Horizon(double t) override
-    {
-        if (m_next != nullptr) {
-            m_next->Horizon(t);
-        }
-    }
+    void Horizon(double t) override { m_next.Horizon(t); }
     void Azimuth(double t, double azimuth, TBranch branch) override
     {
-        if (m_next != nullptr) {
-            m_next->Azimuth(t, azimuth, branch);
-        }
+        m_next.Azimuth(t, azimuth, branch);
         m_samples.back().Azimuth = azimuth;
     }
 
 private:
     std::vector<TPathSample>& m_samples;
-    TPathSink* m_next;
+    TPathSink& m_next;
 };
 
-void Run(TSolarState& state, TPathSink& sink, TCollector* collector)
+void Run(TSolarState& state, TPathSink& sink)
 {
     const TDayAngles angles = Prepare(state);
     sink.BeginRun();
     // The times accumulate by repeated addition, as the model has it, never as 0.2 * index.
     for (; state.T <= 24; state.T = detail::NextSampleTime(state.T)) {
-        if (collector != nullptr) {
-            collector->Start(state.T);
-        }
         if (!GuardedSample(state, angles, sink)) {
             state.AzimuthFault = 1;
         }
     }
 }
 
-std::vector<TPathSample> Collected(TSolarState& state, TPathSink* next)
+std::vector<TPathSample> Collected(TSolarState& state, TPathSink& next)
 {
     std::vector<TPathSample> samples;
     samples.reserve(SamplesPerDay);
     TCollector collector(samples, next);
-    Run(state, collector, &collector);
+    Run(state, collector);
     return samples;
 }
 
@@ -246,17 +242,18 @@ double NextSampleTime(double t)
 
 void SamplePath(TSolarState& state, TPathSink& sink)
 {
-    Run(state, sink, nullptr);
+    Run(state, sink);
 }
 
 std::vector<TPathSample> SamplePath(TSolarState& state)
 {
-    return Collected(state, nullptr);
+    TNoSink none;
+    return Collected(state, none);
 }
 
 std::vector<TPathSample> SampleAndCollectPath(TSolarState& state, TPathSink& sink)
 {
-    return Collected(state, &sink);
+    return Collected(state, sink);
 }
 
 } // namespace solar

@@ -16,12 +16,15 @@ enum class TBranch
     AfterNoon
 };
 
-// Receives the points of a run: BeginRun once, before the first sample, then within each sample the altitude
-// point, the horizon point (altitude 0) and the azimuth point, as far as the sample gets.
+// Receives the points of a run: BeginRun once, before the first sample, then for each sample BeginSample and
+// the altitude point, the horizon point (altitude 0) and the azimuth point, as far as the sample gets.
 struct TPathSink
 {
     virtual ~TPathSink() = default;
     virtual void BeginRun() {}
+    // A sample's start, before any of its points: a sample that fails before its altitude is heard of only
+    // here.
+    virtual void BeginSample(double /*t*/) {}             // hours of solar time
     virtual void Altitude(double t, double altitude) = 0; // hours of solar time, degrees above the horizon
     virtual void Horizon(double t) = 0;
     virtual void Azimuth(double t, double azimuth, TBranch branch) = 0; // degrees from north through east
