@@ -56,14 +56,13 @@ void BM_DaysTranscendentalsAlone(benchmark::State& bench)
 }
 BENCHMARK(BM_DaysTranscendentalsAlone);
 
-// The day's key numbers from the values a run leaves in the state, without the run itself.
+// The day's key numbers from the prepared day, without its preparation.
 void BM_DayEventsDefaults(benchmark::State& bench)
 {
-    solar::TSolarState state = DefaultsOnJune22();
-    TCountingSink sink;
-    solar::SamplePath(state, sink);
+    const solar::TSolarState state = DefaultsOnJune22();
+    const solar::TPreparedDay day = solar::PrepareDay({state.Tilt, state.Latitude, state.D});
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(solar::DayEvents(state));
+        benchmark::DoNotOptimize(solar::DayEvents(day));
     }
 }
 BENCHMARK(BM_DayEventsDefaults);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "solar/prepared_day.h"
 #include "solar/solar_state.h"
 
 #include <optional>
@@ -41,10 +42,26 @@ struct TPathSample
 
 inline constexpr int SamplesPerDay = 121;
 
-// Samples the Sun's path every 0.2 h from 0 to 24 h of solar time for the tilt, latitude and day number in
-// the state, handing each point to the sink. A sample that meets a zero divisor, the square root of a
-// negative number or a value too large for a double, or whose sink throws, ends there and sets
-// state.AzimuthFault.
+// A day's samples as a value: always SamplesPerDay of them, a value none where the sample failed before it.
+struct TDayRun
+{
+    std::vector<TPathSample> Samples;
+    bool Faulted; // some sample failed: what SamplePath reports in state.AzimuthFault
+};
+
+// Samples the Sun's path of the prepared day every 0.2 h from 0 to 24 h of solar time, handing each point to
+// the sink. A sample that meets a zero divisor, the square root of a negative number or a value too large for
+// a double, or whose sink throws, ends there; the result is true when any sample did. Touches nothing but the
+// sink.
+bool SampleDay(const TPreparedDay& day, TPathSink& sink);
+
+// The same samples, collected.
+TDayRun SampleDay(const TPreparedDay& day);
+
+// The window's command: prepares the day of the tilt, latitude and day number in the state and samples it as
+// SampleDay does, to the same bits, on the state's own working values, which keep what the run left. Replaces
+// state.D by D - 82, stores the prepared orbit angle, clock offset, orbit vector and Zz, and sets
+// state.AzimuthFault when a sample failed.
 void SamplePath(TSolarState& state, TPathSink& sink);
 
 // The same run, collected: always SamplesPerDay samples.
