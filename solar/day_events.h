@@ -21,6 +21,8 @@ struct THorizonCrossing
 {
     double T;
     TCrossing Kind;
+
+    bool operator==(const THorizonCrossing&) const = default;
 };
 
 enum class TDayKind
@@ -35,6 +37,8 @@ struct TAltitudeAt
 {
     double T;
     double Altitude;
+
+    bool operator==(const TAltitudeAt&) const = default;
 };
 
 // The key numbers of one day, read off the model's continuous altitude curve over 0 to 24 h of solar time.
@@ -49,6 +53,8 @@ struct TDayEvents
     double DayLength;                        // hours above the horizon within 0..24
     TAltitudeAt Highest;                     // highest altitude over 0..24 and its time
     TAltitudeAt Lowest;                      // lowest altitude over 0..24 and its time
+
+    bool operator==(const TDayEvents&) const = default;
 };
 
 // The model's altitude at solar time t (hours, the curve goes on beyond 0..24) of the prepared day, in

@@ -4,6 +4,8 @@
 #include "solar/prepared_day.h"
 #include "solar/solar_path.h"
 
+#include "tests/solar/radians.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,12 +21,6 @@
 namespace {
 
 using solar::TPathSample;
-
-// Degrees to radians as CheckInputs converts them: the product first.
-long double Radians(double degrees)
-{
-    return degrees * solar::PiApprox / 180;
-}
 
 bool SameBits(double a, double b)
 {
