@@ -25,15 +25,20 @@ Ext Squared(Ext x)
 
 } // namespace
 
-TPreparedDay PrepareDay(const TDayInputs& inputs)
+TPlaceAngles PlaceAngles(long double tilt, long double latitude)
+{
+    return {std::sin(tilt), std::cos(tilt), std::sin(latitude), std::cos(latitude)};
+}
+
+TPreparedDay PrepareDay(const TPlaceAngles& place, std::int32_t dayNumber)
 {
     TPreparedDay day{};
-    day.ReducedDay = Wrapping(std::int64_t{inputs.DayNumber} - 82);
+    day.ReducedDay = Wrapping(std::int64_t{dayNumber} - 82);
     day.Q = static_cast<Ext>(Wrapping(std::int64_t{2} * day.ReducedDay)) * PiApprox / 365;
-    day.SinTilt = std::sin(inputs.Tilt);
-    day.CosTilt = std::cos(inputs.Tilt);
-    day.SinLatitude = std::sin(inputs.Latitude);
-    day.CosLatitude = std::cos(inputs.Latitude);
+    day.SinTilt = place.SinTilt;
+    day.CosTilt = place.CosTilt;
+    day.SinLatitude = place.SinLatitude;
+    day.CosLatitude = place.CosLatitude;
     day.SinQ = std::sin(day.Q);
     day.CosQ = std::cos(day.Q);
     day.Px = static_cast<double>(day.CosQ);
@@ -45,6 +50,11 @@ TPreparedDay PrepareDay(const TDayInputs& inputs)
     day.Offset =
         static_cast<double>(static_cast<Ext>(Wrapping(std::int64_t{day.ReducedDay} - 82)) / 365 * 24 + 5.4L);
     return day;
+}
+
+TPreparedDay PrepareDay(const TDayInputs& inputs)
+{
+    return PrepareDay(PlaceAngles(inputs.Tilt, inputs.Latitude), inputs.DayNumber);
 }
 
 } // namespace solar

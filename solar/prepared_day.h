@@ -33,4 +33,16 @@ struct TPreparedDay
 // Prepares a day for its samples and its key numbers; the same values as SamplePath's preparation stores.
 TPreparedDay PrepareDay(const TDayInputs& inputs);
 
+// The sines and cosines of a place's tilt and latitude, which all its days share.
+struct TPlaceAngles
+{
+    long double SinTilt, CosTilt, SinLatitude, CosLatitude;
+};
+
+TPlaceAngles PlaceAngles(long double tilt, long double latitude); // radians
+
+// PrepareDay for many days of one place: the same values as PrepareDay({tilt, latitude, dayNumber}), without
+// taking the place's sines and cosines again.
+TPreparedDay PrepareDay(const TPlaceAngles& place, std::int32_t dayNumber);
+
 } // namespace solar

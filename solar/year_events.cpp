@@ -12,8 +12,9 @@ std::vector<TYearDay> YearEvents(long double tilt, long double latitude)
 {
     std::vector<TYearDay> year;
     year.reserve(DaysInYear);
+    const TPlaceAngles place = PlaceAngles(tilt, latitude);
     for (std::int32_t d = 1; d <= DaysInYear; ++d) {
-        year.push_back({d, DayEvents(PrepareDay({tilt, latitude, d}))});
+        year.push_back({d, DayEvents(PrepareDay(place, d))});
     }
     return year;
 }
