@@ -10,9 +10,11 @@ namespace solar {
 // A day to compute: what CheckInputs stores for it, without the rest of the state.
 struct TDayInputs
 {
-    long double Tilt;       // axis tilt, radians (the window accepts 0 to 40 degrees)
-    long double Latitude;   // latitude, radians (the window accepts 0 to 90 degrees)
-    std::int32_t DayNumber; // 1 for 1 January .. 365 for 31 December; any other value runs the orbit on
+    long double Tilt;     // axis tilt, radians (the window accepts 0 to 40 degrees)
+    long double Latitude; // latitude, radians (the window accepts 0 to 90 degrees)
+    // 1 for 1 January .. 365 for 31 December (solar/calendar.h). Any other value runs the orbit on beyond the
+    // year, the day arithmetic wrapping at 32 bits as the model's does.
+    std::int32_t DayNumber;
 };
 
 // What every sample of a day shares: the orbit vector, the clock offset and the sines and cosines of the
