@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/year/year_window.h"
+
+#include "app/export/data_out.h"
+#include "app/help/help_window.h"
+#include "app/locale/regional_format.h"
+#include "app/window/application.h"
+#include "app/window/chart_menu.h"
+#include "app/window/window_placement.h"
+#include "app/year/daylight_chart.h"
+#include "app/year/height_chart.h"
+#include "app/year/month_chart.h"
+#include "app/year/sun_path_chart.h"
+#include "app/year/year_readout.h"
+#include "app/year/year_texts.h"
+#include "solar/solar_state.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orvelis {
+namespace {
+
+constexpr QSize WindowSize(820, 660);
+
+// An input angle as the user typed it: radians back to degrees, with the decimals it needs, up to four.
+QString InputDegrees(long double radians, const TRegionalFormat& format)
+{
+    QString text = format.Fixed(static_cast<double>(radians * 180 / solar::PiApprox), 4);
+    while (text.endsWith(QLatin1Char('0'))) {
+        text.chop(1);
+    }
+    if (text.endsWith(format.SeparatorText())) {
+        text.chop(format.SeparatorText().size());
+    }
+    return text + QStringLiteral("°");
+}
+
+TMonthChart* MonthChart(const char* name, const QString& title, const QString& leftTitle, QWidget* parent)
+{
+    auto* chart = new TMonthChart(parent);
+    chart->setObjectName(QString::fromLatin1(name));
+    chart->SetTitle(title);
+    chart->SetLeftAxisTitle(leftTitle);
+    return chart;
+}
+
+} // namespace
+
+TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
+    : QWidget(&owner, Qt::Window), DataSaveDialog(this), ImageSaveDialog(this), m_owner(owner),
+      m_format(format), m_place(new QLabel(this)), m_tabs(new QTabWidget(this)),
+      m_dayChart(MonthChart("DayChart", QStringLiteral("ВОСХОД И ЗАХОД СОЛНЦА, ДЕНЬ И НОЧЬ ЗА ГОД"),
+                            QStringLiteral("СОЛНЕЧНОЕ ВРЕМЯ, часы"), nullptr)),
+      m_heightChart(MonthChart("HeightChart", QStringLiteral("ВЫСОТА СОЛНЦА ЗА ГОД: В ПОЛДЕНЬ И В ПОЛНОЧЬ"),
+                               QStringLiteral("ВЫСОТА, град"), nullptr)),
+      m_sunPathChart(new TSunPathChart(format)),
+      m_readout(std::make_unique<TYearReadout>(*m_dayChart, *m_heightChart, m_year, format))
+{
+    setObjectName(QStringLiteral("YearWindow"));
+    setWindowTitle(QStringLiteral("Солнце за год"));
+    m_place->setObjectName(QStringLiteral("YearPlaceLabel"));
+    m_tabs->setObjectName(QStringLiteral("YearTabs"));
+    m_sunPathChart->setObjectName(QStringLiteral("SunPathChart"));
+    m_sunPathChart->chart()->setTitle(
+        QStringLiteral("ПУТЬ СОЛНЦА ПО НЕБУ: АЗИМУТ ПО КРУГУ, ВЫСОТА ОТ ГОРИЗОНТА (КРАЙ) ДО ЗЕНИТА (ЦЕНТР)"));
+
+    auto* year = new QWidget;
+    auto* charts = new QVBoxLayout(year);
+    charts->setContentsMargins(0, 0, 0, 0);
+    charts->addWidget(m_dayChart);
+    charts->addWidget(m_heightChart);
+    m_tabs->addTab(year, QStringLiteral("Восход, заход и высота Солнца"));
+    m_tabs->addTab(m_sunPathChart, QStringLiteral("Путь Солнца по небу"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_place);
+    layout->addWidget(m_tabs, 1);
+    resize(WindowSize);
+
+    const TTableSource yearTable = [this](const TNumberText& number) { return YearTable(m_year, number); };
+    CreateMenu(*m_dayChart, yearTable);
+    CreateMenu(*m_heightChart, yearTable);
+    CreateMenu(*m_sunPathChart,
+               [this](const TNumberText& number) { return PathTable(m_sunPathChart->Paths(), number); });
+    PrepareTableDialog(DataSaveDialog);
+    PrepareImageDialog(ImageSaveDialog);
+    ApplyRegionalFormat();
+
+    connect(m_readout.get(), &TYearReadout::chosen, this, [this](std::int32_t day) {
+        if (const std::optional<solar::TMonthDay> date = solar::MonthDayOf(day)) {
+            emit dateChosen(*date);
+        }
+    });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { RunCommand([this] { ShowHelp(m_owner); }); });
+}
+
+TYearWindow::~TYearWindow() = default;
+
+void TYearWindow::CreateMenu(TReadableChart& chart, const TTableSource& table)
+{
+    auto* menu = new TChartMenu(*this, chart);
+    connect(&chart, &TReadableChart::menuRequested, menu, &TChartMenu::Popup);
+    menu->Add(
+        QStringLiteral("Копировать данные"), [this, table] { CopyTable(table, m_format); },
+        QKeySequence::Copy);
+    menu->Add(QStringLiteral("Сохранить данные…"),
+              [this, table] { SaveTable(DataSaveDialog, table, m_format); });
+    menu->Add(QStringLiteral("Копировать изображение"), [&chart] { CopyImage(chart); });
+    menu->Add(QStringLiteral("Сохранить изображение…"),
+              [this, &chart] { SaveImage(ImageSaveDialog, chart); });
+}
+
+void TYearWindow::ShowYear(const solar::TDayInputs& plotted)
+{
+    m_plotted = plotted;
+    Redraw();
+}
+
+void TYearWindow::Redraw()
+{
+    if (!m_plotted) {
+        return;
+    }
+    m_readout->Hide(); // its day is about to go
+    m_year = solar::YearEvents(m_plotted->Tilt, m_plotted->Latitude);
+    const std::int32_t day = m_plotted->DayNumber;
+    ShowDaylight(*m_dayChart, m_year, day);
+    ShowHeights(*m_heightChart, m_year, day);
+    m_sunPathChart->ShowPaths(SunPaths(*m_plotted));
+    m_readout->SetPlottedDay(std::clamp(day, 1, solar::DaysInYear));
+    m_place->setText(PlaceText());
+}
+
+QString TYearWindow::PlaceText() const
+{
+    return QStringLiteral("Наклонение оси %1, широта места %2; отмечен день построения: %3")
+        .arg(InputDegrees(m_plotted->Tilt, m_format), InputDegrees(m_plotted->Latitude, m_format),
+             DateText(m_plotted->DayNumber));
+}
+
+void TYearWindow::Open()
+{
+    if (!isVisible()) {
+        PlaceBeside(*this, m_owner);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TYearWindow::ApplyRegionalFormat()
+{
+    m_dayChart->SetNumberLocale(m_format.Locale());
+    m_heightChart->SetNumberLocale(m_format.Locale());
+    m_sunPathChart->SetNumberLocale(m_format.Locale());
+    Redraw();
+}
+
+void TYearWindow::changeEvent(QEvent* event)
+{
+    // The owner reads the new format as it hears of the change too; it is read here once both have.
+    if (event->type() == QEvent::LocaleChange) {
+        QMetaObject::invokeMethod(this, &TYearWindow::ApplyRegionalFormat, Qt::QueuedConnection);
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace orvelis
