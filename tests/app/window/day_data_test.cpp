@@ -133,6 +133,7 @@ const QStringList Header{QStringLiteral("Время, ч"), QStringLiteral("Вы�
 const QString CopyData = QStringLiteral("Копировать данные");
 const QString CopyImage = QStringLiteral("Копировать изображение");
 const QString SaveData = QStringLiteral("Сохранить данные…");
+const QString Year = QStringLiteral("Солнце за год…");
 const QString Help = QStringLiteral("Справка");
 
 void DayDataTest::summaryFollowsEachAcceptedPlot_data()
@@ -267,7 +268,7 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, Help}));
+        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, Year, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
