@@ -7,6 +7,8 @@
 #include "app/year/year_window.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace orvelis {
@@ -20,7 +22,21 @@ TYearEntry::TYearEntry(QWidget& window, const TRegionalFormat& format)
     m_entry->setShortcutContext(Qt::WindowShortcut);
     m_entry->setEnabled(false);
     window.addAction(m_entry);
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        field->installEventFilter(this);
+    }
     connect(m_entry, &QAction::triggered, this, [this] { RunCommand([this] { Open(); }); });
+}
+
+bool TYearEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    // Left unaccepted, the key goes to the window's shortcuts rather than to the field.
+    if (event->type() == QEvent::ShortcutOverride &&
+        m_entry->shortcut().matches(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())) ==
+            QKeySequence::ExactMatch) {
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TYearEntry::Plotted(const solar::TDayInputs& day)

@@ -19,8 +19,9 @@ class TRegionalFormat;
 class TYearWindow;
 
 // The main window's way into the year: the entry "Солнце за год…" with its shortcut Ctrl+Y, which works
-// wherever the focus is in the window. Disabled until the first accepted plot; it opens the one year window,
-// made on first use, which then follows every plot.
+// wherever the focus is in the window, its text fields included, which would take Ctrl+Y for their redo.
+// Disabled until the first accepted plot; it opens the one year window, made on first use, which then follows
+// every plot.
 class TYearEntry : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
 signals:
     // A day chosen in the year window, to be plotted.
     void dateChosen(solar::TMonthDay date);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget& m_window;
