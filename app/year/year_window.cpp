@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -150,12 +151,19 @@ QString TYearWindow::PlaceText() const
 
 void TYearWindow::Open()
 {
-    if (!isVisible()) {
-        PlaceBeside(*this, m_owner);
-    }
     show();
     raise();
     activateWindow();
+}
+
+// The frame is known once the window exists, just before it appears; a window the user restores stays where
+// the user left it.
+void TYearWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        PlaceBeside(*this, m_owner);
+    }
+    QWidget::showEvent(event);
 }
 
 void TYearWindow::ApplyRegionalFormat()

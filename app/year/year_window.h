@@ -42,7 +42,8 @@ public:
 
     // Shows the year of the plotted day's tilt and latitude, that day marked.
     void ShowYear(const solar::TDayInputs& plotted);
-    // Shows the window beside its owner, within the screen's available area, and brings it to the front.
+    // Shows the window, beside its owner within the screen's available area when it was hidden, and brings it
+    // to the front.
     void Open();
 
     const std::vector<solar::TYearDay>& Year() const { return m_year; }
@@ -57,6 +58,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateMenu(TReadableChart& chart, const TTableSource& table);
