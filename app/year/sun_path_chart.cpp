@@ -234,10 +234,10 @@ void TSunPathChart::resizeEvent(QResizeEvent* event)
     TReadableChart::resizeEvent(event);
 }
 
-QPointF TSunPathChart::PixelOf(TPathPlace place) const
+QPointF TSunPathChart::PlacePixel(TPathPlace place) const
 {
     const solar::TPathSample& sample = m_paths[place.Path].Samples[place.Sample];
-    return TReadableChart::PixelOf(SkyPoint(*sample.Azimuth, *sample.Altitude));
+    return PixelOf(SkyPoint(*sample.Azimuth, *sample.Altitude));
 }
 
 QList<TPathPlace> TSunPathChart::PlacesAbove(std::size_t path) const
@@ -258,7 +258,8 @@ void TSunPathChart::PointedAt(QPoint at)
     double best = ReadingReach;
     for (std::size_t path = 0; path < m_paths.size(); ++path) {
         for (const TPathPlace& place : PlacesAbove(path)) {
-            const double distance = std::hypot(PixelOf(place).x() - at.x(), PixelOf(place).y() - at.y());
+            const double distance =
+                std::hypot(PlacePixel(place).x() - at.x(), PlacePixel(place).y() - at.y());
             if (distance <= best) {
                 best = distance;
                 nearest = place;
@@ -305,7 +306,7 @@ void TSunPathChart::Show(TPathPlace place)
     m_shown = place;
     const TSunPath& path = m_paths[place.Path];
     const solar::TPathSample& sample = path.Samples[place.Sample];
-    const QPointF at = PixelOf(place);
+    const QPointF at = PlacePixel(place);
     ShowReadout({{at, at},
                  {at},
                  {DateText(path.DayNumber), QStringLiteral("время %1 ч").arg(m_format.Fixed(sample.T, 1)),

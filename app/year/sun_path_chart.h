@@ -65,7 +65,7 @@ private:
     void PlaceHourLabels();
     void PointedAt(QPoint at);
     void Key(int key);
-    QPointF PixelOf(TPathPlace place) const;
+    QPointF PlacePixel(TPathPlace place) const;
     QList<TPathPlace> PlacesAbove(std::size_t path) const;
 
     const TRegionalFormat& m_format; // the window's, read on every use
