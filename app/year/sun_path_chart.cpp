@@ -27,6 +27,8 @@ constexpr double ZenithStep = 15;
 constexpr double ReadingReach = 24;
 // Hour labels of two paths this close, in degrees both ways, would be drawn over each other.
 constexpr double LabelNearness = 2;
+// From a dot to the middle of its hour's label, in pixels.
+constexpr double LabelDistance = 11;
 
 const std::array<QColor, 4> NotedColours{QColor(0, 150, 0), QColor(255, 0, 0), QColor(220, 110, 0),
                                          QColor(0, 0, 255)};
@@ -118,8 +120,9 @@ void TSunPathChart::SetNumberLocale(const QLocale& locale)
     Relabel(*m_zenithAxis, AltitudeLabels(locale));
 }
 
-void TSunPathChart::ShowPaths(std::vector<TSunPath> paths)
+void TSunPathChart::ShowPaths(std::vector<TSunPath> paths, double latitude)
 {
+    m_pole = SkyPoint(0, latitude);
     Hide();
     chart()->removeAllSeries();
     for (const THourLabel& label : m_hourLabels) {
@@ -222,9 +225,15 @@ void TSunPathChart::PlaceHourLabels()
     if (chart()->series().isEmpty()) {
         return;
     }
-    // Beside the dot, up and to the right.
+    // Beside the dot, away from the celestial pole: a path is near enough a circle round it, so the label
+    // lies across the path, towards the next path out, which lies farther than a label's reach.
+    const QPointF pole = chart()->mapToPosition(m_pole);
     for (const THourLabel& label : m_hourLabels) {
-        label.Item->setPos(chart()->mapToPosition(label.At) + QPointF(3, -14));
+        const QPointF dot = chart()->mapToPosition(label.At);
+        const QPointF outward = dot - pole;
+        const double length = std::hypot(outward.x(), outward.y());
+        const QPointF across = length > 0 ? outward / length : QPointF(0, -1);
+        label.Item->setPos(dot + across * LabelDistance - label.Item->boundingRect().center());
     }
 }
 

@@ -44,8 +44,8 @@ public:
 
     // The locale whose separators the axes' labels are written with.
     void SetNumberLocale(const QLocale& locale);
-    // Draws the paths, the plotted day's last.
-    void ShowPaths(std::vector<TSunPath> paths);
+    // Draws the paths, the plotted day's last, seen from a latitude in degrees.
+    void ShowPaths(std::vector<TSunPath> paths, double latitude);
     const std::vector<TSunPath>& Paths() const { return m_paths; }
 
     // The lines that draw a path: one a stretch above the horizon.
@@ -80,6 +80,8 @@ private:
         int Hour;
     };
     std::vector<THourLabel> m_hourLabels;
+    // The celestial pole on the diagram, round which every path turns.
+    QPointF m_pole;
     std::optional<TPathPlace> m_shown;
 };
 

@@ -31,10 +31,16 @@ namespace {
 
 constexpr QSize WindowSize(820, 660);
 
-// An input angle as the user typed it: radians back to degrees, with the decimals it needs, up to four.
+// An angle the checks stored, back in the degrees the user typed.
+double Degrees(long double radians)
+{
+    return static_cast<double>(radians * 180 / solar::PiApprox);
+}
+
+// Such an angle with the decimals it needs, up to four.
 QString InputDegrees(long double radians, const TRegionalFormat& format)
 {
-    QString text = format.Fixed(static_cast<double>(radians * 180 / solar::PiApprox), 4);
+    QString text = format.Fixed(Degrees(radians), 4);
     while (text.endsWith(QLatin1Char('0'))) {
         text.chop(1);
     }
@@ -137,7 +143,7 @@ void TYearWindow::Redraw()
     const std::int32_t day = m_plotted->DayNumber;
     ShowDaylight(*m_dayChart, m_year, day);
     ShowHeights(*m_heightChart, m_year, day);
-    m_sunPathChart->ShowPaths(SunPaths(*m_plotted));
+    m_sunPathChart->ShowPaths(SunPaths(*m_plotted), Degrees(m_plotted->Latitude));
     m_readout->SetPlottedDay(std::clamp(day, 1, solar::DaysInYear));
     m_place->setText(PlaceText());
 }
