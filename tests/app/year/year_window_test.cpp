@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <cmath>
 
@@ -112,6 +113,7 @@ private slots:
     void diagramReadoutFollowsThePointerAndTheKeys();
     void picturesAreTheChartsAsShown();
     void menusOpenByTheKeysWithTheirEntries();
+    void helpOpensByF1AndTellsOfTheYearWindow();
 
 private:
     QAction& Entry() const { return m_window->Form->YearEntry().Entry(); }
@@ -605,6 +607,22 @@ void YearWindowTest::menusOpenByTheKeysWithTheirEntries()
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), SunPathChart().viewport()->mapToGlobal(SunPathChart().viewport()->rect().center()));
     menu->hide();
+}
+
+void YearWindowTest::helpOpensByF1AndTellsOfTheYearWindow()
+{
+    m_window->Plot(QStringLiteral("22"), June);
+    orvelis::TYearWindow& window = Open();
+    QTRY_VERIFY(window.isActiveWindow());
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto* help = m_window->Find<QTextBrowser>("HelpWindow");
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    const QString text = help->toPlainText();
+    for (const char* words : {"Окно «Солнце за год»", "Ctrl+Y", "полярная ночь", "Page Up", "зенит",
+                              "двойной щелчок", "Сохранить изображение…", "PNG"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+    }
 }
 
 // On a screen where the year window opens beside the main one, as on a common desktop, so that the pointer
