@@ -99,7 +99,7 @@ std::vector<TDayStretch> DayStretches(const std::vector<solar::TYearDay>& year)
 
 void ShowDaylight(TMonthChart& chart, const std::vector<solar::TYearDay>& year, std::int32_t plottedDay)
 {
-    chart.Clear();
+    chart.Begin();
     chart.SetLeftSpan({0, DayHours});
     // The night lies under the whole year; the daylight and the polar spans cover it.
     chart.AddBand({{TMonthChart::YearStart, DayHours}, {TMonthChart::YearEnd, DayHours}},
@@ -120,7 +120,7 @@ void ShowDaylight(TMonthChart& chart, const std::vector<solar::TYearDay>& year, 
         }
     }
     MarkNotedAndPlottedDays(chart, plottedDay);
-    chart.Settle();
+    chart.Finish();
 }
 
 QList<double> DaylightMarks(const solar::TYearDay& day)

@@ -38,7 +38,7 @@ chart::TAxisSpan Span(const QList<QPointF>& highest, const QList<QPointF>& lowes
 
 void ShowHeights(TMonthChart& chart, const std::vector<solar::TYearDay>& year, std::int32_t plottedDay)
 {
-    chart.Clear();
+    chart.Begin();
     const QList<QPointF> highest = Altitudes(year, &solar::TDayEvents::Highest);
     const QList<QPointF> lowest = Altitudes(year, &solar::TDayEvents::Lowest);
     chart.SetLeftSpan(Span(highest, lowest));
@@ -47,7 +47,7 @@ void ShowHeights(TMonthChart& chart, const std::vector<solar::TYearDay>& year, s
     chart.AddLine(highest, QPen(Qt::red, 2), QStringLiteral("наибольшая высота"));
     chart.AddLine(lowest, QPen(QColor(0, 128, 0), 2), QStringLiteral("наименьшая высота"));
     MarkNotedAndPlottedDays(chart, plottedDay);
-    chart.Settle();
+    chart.Finish();
 }
 
 QList<double> HeightMarks(const solar::TYearDay& day)

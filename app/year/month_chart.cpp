@@ -8,7 +8,6 @@
 #include "solar/calendar.h"
 
 #include <QGraphicsLayout>
-#include <QLegendMarker>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +37,15 @@ QCategoryAxis* MonthAxis(QChart& chart)
     return axis;
 }
 
+// A line that keeps its points is not drawn again: on a new date at the same place only the date's mark
+// moves.
+void ReplacePoints(QXYSeries& series, const QList<QPointF>& points)
+{
+    if (series.points() != points) {
+        series.replace(points);
+    }
+}
+
 } // namespace
 
 TMonthChart::TMonthChart(QWidget* parent)
@@ -45,7 +53,11 @@ TMonthChart::TMonthChart(QWidget* parent)
                      {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
                       Qt::Key_End, Qt::Key_Return, Qt::Key_Enter},
                      parent),
-      m_monthAxis(MonthAxis(*chart())), m_leftAxis(*chart(), Qt::AlignLeft, chart::AxisFont())
+      m_monthAxis(MonthAxis(*chart())), m_leftAxis(*chart(), Qt::AlignLeft, chart::AxisFont()),
+      m_series(*chart(), [this](QAbstractSeries& series) {
+          series.attachAxis(m_monthAxis);
+          series.attachAxis(&m_leftAxis.Axis());
+      })
 {
     // Lines drawn without antialiasing keep their full colour and width, as on the main window's charts.
     setRenderHint(QPainter::Antialiasing, false);
@@ -73,12 +85,10 @@ void TMonthChart::SetNumberLocale(const QLocale& locale)
     Settle();
 }
 
-void TMonthChart::Clear()
+void TMonthChart::Begin()
 {
     HideReadout();
-    chart()->removeAllSeries();
-    m_legends.clear();
-    chart()->legend()->setVisible(false);
+    m_series.Begin();
 }
 
 void TMonthChart::SetLeftSpan(chart::TAxisSpan span)
@@ -86,50 +96,34 @@ void TMonthChart::SetLeftSpan(chart::TAxisSpan span)
     m_leftAxis.SetSpan(span);
 }
 
-QLineSeries* TMonthChart::AddLine(const QList<QPointF>& points, const QPen& pen, const QString& legend)
+void TMonthChart::AddLine(const QList<QPointF>& points, const QPen& pen, const QString& legend)
 {
-    auto* line = new QLineSeries;
-    line->replace(points);
-    line->setPen(pen);
-    Attach(line, legend);
-    return line;
+    QLineSeries& line = m_series.Line(legend);
+    ReplacePoints(line, points);
+    line.setPen(pen);
 }
 
-QAreaSeries* TMonthChart::AddBand(const QList<QPointF>& upper, const QList<QPointF>& lower,
-                                  const QColor& fill, const QString& legend)
+void TMonthChart::AddBand(const QList<QPointF>& upper, const QList<QPointF>& lower, const QColor& fill,
+                          const QString& legend)
 {
-    auto* top = new QLineSeries;
-    top->replace(upper);
-    auto* bottom = new QLineSeries;
-    bottom->replace(lower);
-    auto* band = new QAreaSeries(top, bottom); // takes both lines
-    band->setBrush(fill);
-    band->setPen(Qt::NoPen);
-    Attach(band, legend);
-    return band;
+    QAreaSeries& band = m_series.Band(legend);
+    ReplacePoints(*band.upperSeries(), upper);
+    ReplacePoints(*band.lowerSeries(), lower);
+    band.setBrush(fill);
+    band.setPen(Qt::NoPen);
 }
 
-QLineSeries* TMonthChart::AddDayLine(std::int32_t day, const QPen& pen, const QString& legend)
+void TMonthChart::AddDayLine(std::int32_t day, const QPen& pen, const QString& legend)
 {
     const chart::TAxisSpan span = m_leftAxis.DrawnSpan();
     const auto x = static_cast<double>(day);
-    return AddLine({{x, span.Min}, {x, span.Max}}, pen, legend);
+    AddLine({{x, span.Min}, {x, span.Max}}, pen, legend);
 }
 
-void TMonthChart::Attach(QAbstractSeries* series, const QString& legend)
+void TMonthChart::Finish()
 {
-    series->setName(legend);
-    chart()->addSeries(series);
-    series->attachAxis(m_monthAxis);
-    series->attachAxis(&m_leftAxis.Axis());
-    const bool named = !legend.isEmpty() && !m_legends.contains(legend);
-    for (QLegendMarker* marker : chart()->legend()->markers(series)) {
-        marker->setVisible(named);
-    }
-    if (named) {
-        m_legends << legend;
-        chart()->legend()->setVisible(true);
-    }
+    m_series.End();
+    Settle();
 }
 
 void TMonthChart::Settle()

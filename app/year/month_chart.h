@@ -5,14 +5,13 @@
 
 #include "app/chart/chart_axis.h"
 #include "app/year/readable_chart.h"
+#include "app/year/series_pool.h"
 
 #include <QColor>
 #include <QList>
 #include <QPen>
 #include <QPointF>
 #include <QStringList>
-#include <QtCharts/QAreaSeries>
-#include <QtCharts/QLineSeries>
 
 #include <cstdint>
 #include <optional>
@@ -39,21 +38,21 @@ public:
     // The locale whose separators the left axis's labels are written with.
     void SetNumberLocale(const QLocale& locale);
 
-    // Empties the chart of its lines, bands and legend, for a new year.
-    void Clear();
+    // A new drawing: the lines, bands and legend asked for until Finish replace what the chart showed.
+    void Begin();
     // The span of the left axis; set it before the day lines, which cross all of it.
     void SetLeftSpan(chart::TAxisSpan span);
     chart::TAxisSpan LeftSpan() const { return m_leftAxis.Span(); }
     // A line through points whose x are day numbers; a legend entry of its own unless `legend` is empty or
     // already has one.
-    QLineSeries* AddLine(const QList<QPointF>& points, const QPen& pen, const QString& legend);
+    void AddLine(const QList<QPointF>& points, const QPen& pen, const QString& legend);
     // The band between two lines over the same days, filled with `fill` and edged by nothing.
-    QAreaSeries* AddBand(const QList<QPointF>& upper, const QList<QPointF>& lower, const QColor& fill,
-                         const QString& legend);
+    void AddBand(const QList<QPointF>& upper, const QList<QPointF>& lower, const QColor& fill,
+                 const QString& legend);
     // A vertical line through the middle of a day, across the left axis's span.
-    QLineSeries* AddDayLine(std::int32_t day, const QPen& pen, const QString& legend);
-    // Lays out the axes once the chart is filled.
-    void Settle();
+    void AddDayLine(std::int32_t day, const QPen& pen, const QString& legend);
+    // Ends the drawing and lays out the axes.
+    void Finish();
 
     QStringList LeftAxisLabels() const { return m_leftAxis.Labels(); }
 
@@ -67,11 +66,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Attach(QAbstractSeries* series, const QString& legend);
+    void Settle();
 
     QCategoryAxis* m_monthAxis; // owned by the chart
     chart::TChartAxis m_leftAxis;
-    QStringList m_legends;
+    TSeriesPool m_series;
 };
 
 } // namespace orvelis

@@ -8,7 +8,7 @@
 #include "app/locale/regional_format.h"
 #include "app/year/year_texts.h"
 
-#include <QLegendMarker>
+#include <QGraphicsLayout>
 #include <QtCharts/QPolarChart>
 
 #include <algorithm>
@@ -99,7 +99,11 @@ TSunPathChart::TSunPathChart(const TRegionalFormat& format, QWidget* parent)
           {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}, parent),
       m_format(format), m_azimuthAxis(Axis(static_cast<QPolarChart&>(*chart()),
                                            QPolarChart::PolarOrientationAngular, FullTurn)),
-      m_zenithAxis(Axis(static_cast<QPolarChart&>(*chart()), QPolarChart::PolarOrientationRadial, Horizon))
+      m_zenithAxis(Axis(static_cast<QPolarChart&>(*chart()), QPolarChart::PolarOrientationRadial, Horizon)),
+      m_series(*chart(), [this](QAbstractSeries& series) {
+          series.attachAxis(m_azimuthAxis);
+          series.attachAxis(m_zenithAxis);
+      })
 {
     // The paths are curves; smoothed, they read better than in steps.
     setRenderHint(QPainter::Antialiasing, true);
@@ -122,23 +126,23 @@ void TSunPathChart::SetNumberLocale(const QLocale& locale)
 
 void TSunPathChart::ShowPaths(std::vector<TSunPath> paths, double latitude)
 {
-    m_pole = SkyPoint(0, latitude);
     Hide();
-    chart()->removeAllSeries();
-    for (const THourLabel& label : m_hourLabels) {
-        delete label.Item;
-    }
-    m_hourLabels.clear();
-    m_pathLines.clear();
+    m_pole = SkyPoint(0, latitude);
     m_paths = std::move(paths);
+    m_pathLines.clear();
+    m_series.Begin();
     for (std::size_t i = 0; i < m_paths.size(); ++i) {
         AddPath(i);
     }
+    m_series.End();
+    m_hourLabels.clear();
     // The plotted day's hours first, so that they are the ones read where paths meet.
     for (std::size_t i = m_paths.size(); i-- > 0;) {
         AddHourLabels(i);
     }
-    chart()->legend()->setVisible(!m_paths.empty());
+    ShowHourLabels();
+    // Laid out now, the legend's room included, so that places on the chart hold from here on.
+    chart()->layout()->activate();
     PlaceHourLabels();
     Overlay().ChartChanged();
 }
@@ -147,43 +151,46 @@ void TSunPathChart::AddPath(std::size_t index)
 {
     const TSunPath& path = m_paths[index];
     const bool plotted = index + 1 == m_paths.size();
-    const QColor colour = plotted ? PlottedColour : NotedColours[index % NotedColours.size()];
+    const QColor colour = PathColour(index);
     QString legend = PathName(path, plotted);
     const QPen pen(colour, plotted ? 3 : 2);
     QList<QLineSeries*> lines;
     for (const QList<QPointF>& points : SkyLines(path.Samples)) {
-        auto* line = new QLineSeries;
-        line->replace(points);
-        line->setPen(pen);
-        Attach(line, legend);
+        QLineSeries& line = m_series.Line(legend);
+        line.replace(points);
+        line.setPen(pen);
         legend.clear(); // one entry a path
-        lines << line;
+        lines << &line;
     }
     if (lines.isEmpty()) {
         // An entry all the same, to say why the path is not drawn.
-        auto* none = new QLineSeries;
-        none->setPen(pen);
-        Attach(none, legend + (NeverAbove(path.Samples) ? QStringLiteral(": под горизонтом")
-                                                        : QStringLiteral(": азимут не вычисляется")));
+        QLineSeries& none =
+            m_series.Line(legend + (NeverAbove(path.Samples) ? QStringLiteral(": под горизонтом")
+                                                             : QStringLiteral(": азимут не вычисляется")));
+        none.clear();
+        none.setPen(pen);
     }
     m_pathLines.push_back(lines);
-    auto* dots = new QScatterSeries;
-    dots->setMarkerSize(plotted ? 8 : 6);
-    dots->setColor(colour);
-    dots->setBorderColor(colour);
+    QScatterSeries& dots = m_series.Dots(QString());
+    dots.setMarkerSize(plotted ? 8 : 6);
+    dots.setColor(colour);
+    dots.setBorderColor(colour);
+    QList<QPointF> hours;
     for (const THourDot& dot : HourDots(path.Samples)) {
         const solar::TPathSample& sample = path.Samples[dot.Sample];
-        dots->append(SkyPoint(*sample.Azimuth, *sample.Altitude));
+        hours << SkyPoint(*sample.Azimuth, *sample.Altitude);
     }
-    Attach(dots, QString());
+    dots.replace(hours);
+}
+
+QColor TSunPathChart::PathColour(std::size_t index) const
+{
+    return index + 1 == m_paths.size() ? PlottedColour : NotedColours[index % NotedColours.size()];
 }
 
 void TSunPathChart::AddHourLabels(std::size_t index)
 {
     const TSunPath& path = m_paths[index];
-    const bool plotted = index + 1 == m_paths.size();
-    QFont font = chart::AxisFont();
-    font.setBold(false);
     for (const THourDot& dot : HourDots(path.Samples)) {
         const solar::TPathSample& sample = path.Samples[dot.Sample];
         const QPointF at = SkyPoint(*sample.Azimuth, *sample.Altitude);
@@ -193,25 +200,29 @@ void TSunPathChart::AddHourLabels(std::size_t index)
                 return label.Hour == dot.Hour && std::abs(label.At.x() - at.x()) < LabelNearness &&
                        std::abs(label.At.y() - at.y()) < LabelNearness;
             });
-        if (taken) {
-            continue;
+        if (!taken) {
+            m_hourLabels.push_back({at, dot.Hour, PathColour(index)});
         }
-        auto* item = new QGraphicsSimpleTextItem(QString::number(dot.Hour), chart());
-        item->setFont(font);
-        item->setBrush(plotted ? PlottedColour : NotedColours[index % NotedColours.size()]);
-        item->setZValue(10);
-        m_hourLabels.push_back({item, at, dot.Hour});
     }
 }
 
-void TSunPathChart::Attach(QAbstractSeries* series, const QString& legend)
+void TSunPathChart::ShowHourLabels()
 {
-    series->setName(legend);
-    chart()->addSeries(series);
-    series->attachAxis(m_azimuthAxis);
-    series->attachAxis(m_zenithAxis);
-    for (QLegendMarker* marker : chart()->legend()->markers(series)) {
-        marker->setVisible(!legend.isEmpty());
+    QFont font = chart::AxisFont();
+    font.setBold(false);
+    while (m_labelItems.size() < m_hourLabels.size()) {
+        auto* item = new QGraphicsSimpleTextItem(chart()); // the chart owns it
+        item->setFont(font);
+        item->setZValue(10);
+        m_labelItems.push_back(item);
+    }
+    for (std::size_t i = 0; i < m_labelItems.size(); ++i) {
+        QGraphicsSimpleTextItem& item = *m_labelItems[i];
+        item.setVisible(i < m_hourLabels.size());
+        if (i < m_hourLabels.size()) {
+            item.setText(QString::number(m_hourLabels[i].Hour));
+            item.setBrush(m_hourLabels[i].Colour);
+        }
     }
 }
 
@@ -228,12 +239,13 @@ void TSunPathChart::PlaceHourLabels()
     // Beside the dot, away from the celestial pole: a path is near enough a circle round it, so the label
     // lies across the path, towards the next path out, which lies farther than a label's reach.
     const QPointF pole = chart()->mapToPosition(m_pole);
-    for (const THourLabel& label : m_hourLabels) {
-        const QPointF dot = chart()->mapToPosition(label.At);
+    for (std::size_t i = 0; i < m_hourLabels.size(); ++i) {
+        const QPointF dot = chart()->mapToPosition(m_hourLabels[i].At);
         const QPointF outward = dot - pole;
         const double length = std::hypot(outward.x(), outward.y());
         const QPointF across = length > 0 ? outward / length : QPointF(0, -1);
-        label.Item->setPos(dot + across * LabelDistance - label.Item->boundingRect().center());
+        QGraphicsSimpleTextItem& item = *m_labelItems[i];
+        item.setPos(dot + across * LabelDistance - item.boundingRect().center());
     }
 }
 

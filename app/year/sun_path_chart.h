@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/year/readable_chart.h"
+#include "app/year/series_pool.h"
 #include "app/year/sun_paths.h"
 
 #include <QGraphicsSimpleTextItem>
@@ -60,8 +61,9 @@ protected:
 
 private:
     void AddPath(std::size_t index);
+    QColor PathColour(std::size_t index) const;
     void AddHourLabels(std::size_t index);
-    void Attach(QAbstractSeries* series, const QString& legend);
+    void ShowHourLabels();
     void PlaceHourLabels();
     void PointedAt(QPoint at);
     void Key(int key);
@@ -73,13 +75,16 @@ private:
     QCategoryAxis* m_zenithAxis;     // owned by the chart
     std::vector<TSunPath> m_paths;
     std::vector<QList<QLineSeries*>> m_pathLines;
+    TSeriesPool m_series;
     struct THourLabel
     {
-        QGraphicsSimpleTextItem* Item; // owned by the chart
-        QPointF At;                    // in the axes' values
+        QPointF At; // in the axes' values
         int Hour;
+        QColor Colour;
     };
     std::vector<THourLabel> m_hourLabels;
+    std::vector<QGraphicsSimpleTextItem*>
+        m_labelItems; // owned by the chart, the first of them for the labels
     // The celestial pole on the diagram, round which every path turns.
     QPointF m_pole;
     std::optional<TPathPlace> m_shown;
