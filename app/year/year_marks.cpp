@@ -5,7 +5,6 @@
 
 #include "app/year/month_chart.h"
 #include "app/year/sun_paths.h"
-#include "app/year/year_texts.h"
 
 namespace orvelis {
 
@@ -15,7 +14,9 @@ void MarkNotedAndPlottedDays(TMonthChart& chart, std::int32_t plottedDay)
         chart.AddDayLine(day, QPen(QColor(128, 128, 128), 1, Qt::DashLine),
                          QStringLiteral("равноденствия и солнцестояния"));
     }
-    chart.AddDayLine(plottedDay, QPen(Qt::black, 2), QStringLiteral("построено: ") + DateText(plottedDay));
+    // Named without its date, which the window's first line gives: a legend that keeps its texts keeps its
+    // layout, and a new date costs no new one.
+    chart.AddDayLine(plottedDay, QPen(Qt::black, 2), QStringLiteral("день построения"));
 }
 
 } // namespace orvelis

@@ -50,6 +50,11 @@ QString InputDegrees(long double radians, const TRegionalFormat& format)
     return text + QStringLiteral("°");
 }
 
+bool SamePlace(const solar::TDayInputs& a, const solar::TDayInputs& b)
+{
+    return a.Tilt == b.Tilt && a.Latitude == b.Latitude;
+}
+
 TMonthChart* MonthChart(const char* name, const QString& title, const QString& leftTitle, QWidget* parent)
 {
     auto* chart = new TMonthChart(parent);
@@ -100,6 +105,7 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
     PrepareImageDialog(ImageSaveDialog);
     ApplyRegionalFormat();
 
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TYearWindow::Refresh);
     connect(m_readout.get(), &TYearReadout::chosen, this, [this](std::int32_t day) {
         if (const std::optional<solar::TMonthDay> date = solar::MonthDayOf(day)) {
             emit dateChosen(*date);
@@ -130,22 +136,36 @@ void TYearWindow::CreateMenu(TReadableChart& chart, const TTableSource& table)
 void TYearWindow::ShowYear(const solar::TDayInputs& plotted)
 {
     m_plotted = plotted;
-    Redraw();
+    m_yearDrawn = false;
+    m_skyDrawn = false;
+    Refresh();
 }
 
-void TYearWindow::Redraw()
+// Draws what is shown and out of date. What is not shown waits until it is, so that a plot pays for no chart
+// that nobody sees.
+void TYearWindow::Refresh()
 {
-    if (!m_plotted) {
+    if (!m_plotted || !isVisible()) {
         return;
     }
-    m_readout->Hide(); // its day is about to go
-    m_year = solar::YearEvents(m_plotted->Tilt, m_plotted->Latitude);
-    const std::int32_t day = m_plotted->DayNumber;
-    ShowDaylight(*m_dayChart, m_year, day);
-    ShowHeights(*m_heightChart, m_year, day);
-    m_sunPathChart->ShowPaths(SunPaths(*m_plotted), Degrees(m_plotted->Latitude));
-    m_readout->SetPlottedDay(std::clamp(day, 1, solar::DaysInYear));
-    m_place->setText(PlaceText());
+    if (!m_yearDrawn) {
+        m_readout->Hide(); // its day is about to go
+        // A new date at the same place keeps its year.
+        if (m_year.empty() || !SamePlace(*m_plotted, m_yearOf)) {
+            m_year = solar::YearEvents(m_plotted->Tilt, m_plotted->Latitude);
+            m_yearOf = *m_plotted;
+        }
+        const std::int32_t day = m_plotted->DayNumber;
+        ShowDaylight(*m_dayChart, m_year, day);
+        ShowHeights(*m_heightChart, m_year, day);
+        m_readout->SetPlottedDay(std::clamp(day, 1, solar::DaysInYear));
+        m_place->setText(PlaceText());
+        m_yearDrawn = true;
+    }
+    if (!m_skyDrawn && m_tabs->currentWidget() == m_sunPathChart) {
+        m_sunPathChart->ShowPaths(SunPaths(*m_plotted), Degrees(m_plotted->Latitude));
+        m_skyDrawn = true;
+    }
 }
 
 QString TYearWindow::PlaceText() const
@@ -170,6 +190,7 @@ void TYearWindow::showEvent(QShowEvent* event)
         PlaceBeside(*this, m_owner);
     }
     QWidget::showEvent(event);
+    Refresh();
 }
 
 void TYearWindow::ApplyRegionalFormat()
@@ -177,7 +198,9 @@ void TYearWindow::ApplyRegionalFormat()
     m_dayChart->SetNumberLocale(m_format.Locale());
     m_heightChart->SetNumberLocale(m_format.Locale());
     m_sunPathChart->SetNumberLocale(m_format.Locale());
-    Redraw();
+    m_yearDrawn = false;
+    m_skyDrawn = false;
+    Refresh();
 }
 
 void TYearWindow::changeEvent(QEvent* event)

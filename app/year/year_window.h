@@ -40,12 +40,14 @@ public:
     TYearWindow(QWidget& owner, const TRegionalFormat& format);
     ~TYearWindow() override;
 
-    // Shows the year of the plotted day's tilt and latitude, that day marked.
+    // Shows the year of the plotted day's tilt and latitude, that day marked; drawn as the window and each
+    // tab are shown.
     void ShowYear(const solar::TDayInputs& plotted);
     // Shows the window, beside its owner within the screen's available area when it was hidden, and brings it
     // to the front.
     void Open();
 
+    // The year the charts last showed.
     const std::vector<solar::TYearDay>& Year() const { return m_year; }
 
     // Ask for the name of the file that a chart's data, or its picture, is saved in.
@@ -63,7 +65,7 @@ protected:
 private:
     void CreateMenu(TReadableChart& chart, const TTableSource& table);
     void ApplyRegionalFormat();
-    void Redraw();
+    void Refresh();
     QString PlaceText() const;
 
     QWidget& m_owner;
@@ -76,6 +78,10 @@ private:
     std::unique_ptr<TYearReadout> m_readout; // reads m_year
     std::optional<solar::TDayInputs> m_plotted;
     std::vector<solar::TYearDay> m_year;
+    solar::TDayInputs m_yearOf{}; // the tilt and latitude of m_year
+    // The charts show m_plotted: the year's on the first tab, the sky diagram on the second.
+    bool m_yearDrawn = false;
+    bool m_skyDrawn = false;
 };
 
 } // namespace orvelis

@@ -123,6 +123,19 @@ private:
     {
         return *YearWindow()->findChild<Chart*>(QString::fromLatin1(name));
     }
+    enum TTab
+    {
+        Year,
+        Sky
+    };
+    void ShowTab(TTab tab) const
+    {
+        YearWindow()->findChild<QTabWidget*>(QStringLiteral("YearTabs"))->setCurrentIndex(tab);
+    }
+    QString PlaceText() const
+    {
+        return YearWindow()->findChild<QLabel*>(QStringLiteral("YearPlaceLabel"))->text();
+    }
     orvelis::TMonthChart& DayChart() const { return Find<orvelis::TMonthChart>("DayChart"); }
     orvelis::TMonthChart& HeightChart() const { return Find<orvelis::TMonthChart>("HeightChart"); }
     orvelis::TSunPathChart& SunPathChart() const { return Find<orvelis::TSunPathChart>("SunPathChart"); }
@@ -260,26 +273,30 @@ void YearWindowTest::windowFollowsEachAcceptedPlot()
     };
     checkYear();
     QCOMPARE(place(), Regional("Наклонение оси 23.5°, широта места 56.1°; отмечен день построения: 22 июня"));
+    ShowTab(Sky);
     QCOMPARE(SunPathChart().Paths().back().DayNumber, 173);
 
+    // The tab in view follows at once, the other as it comes into view.
     PlotAt(QStringLiteral("80"), QStringLiteral("15"), May);
-    checkYear();
+    QCOMPARE(SunPathChart().Paths().back().DayNumber, 135);
     QCOMPARE(place(), QStringLiteral("Наклонение оси %1, широта места 80°; отмечен день построения: 15 мая")
                           .arg(Regional("23.5°")));
-    QCOMPARE(SunPathChart().Paths().back().DayNumber, 135);
+    ShowTab(Year);
+    checkYear();
     QStringList names;
     for (const QAbstractSeries* series : DayChart().chart()->series()) {
         names << series->name();
     }
     QVERIFY(names.contains(QStringLiteral("полярный день")));
     QVERIFY(names.contains(QStringLiteral("полярная ночь")));
-    QVERIFY(names.contains(QStringLiteral("построено: 15 мая")));
+    QVERIFY(names.contains(QStringLiteral("день построения")));
 
     // A rejected plot changes nothing.
     const std::vector<solar::TYearDay> shown = window.Year();
     m_window->Type(m_window->Edit("Edit2"), QStringLiteral("95"));
     m_window->Press("Button1");
     QCOMPARE(window.Year(), shown);
+    ShowTab(Sky);
     QCOMPARE(SunPathChart().Paths().back().DayNumber, 135);
 }
 
@@ -329,7 +346,7 @@ void YearWindowTest::keysStepAndReturnPlotsTheDateInTheMainWindow()
     QCOMPARE(solar::DayEvents(solar::PrepareDay(PlottedInputs())), events);
     QCOMPARE(m_window->Find<QLabel>("DaySummaryLabel")->text(),
              orvelis::DaySummaryText(events, orvelis::TRegionalFormat::FromSystem()));
-    QCOMPARE(SunPathChart().Paths().back().DayNumber, dayNumber);
+    QVERIFY(PlaceText().endsWith(QStringLiteral(": ") + orvelis::DateText(dayNumber)));
     QVERIFY(window.isVisible());
 }
 
@@ -347,7 +364,7 @@ void YearWindowTest::aChosenDateMeetsTheMainWindowsChecks()
     QCOMPARE(m_window->Combo("ComboBox1")->currentIndex(), January);
     QCOMPARE(m_window->Form->LastRun().size(), plotted.size());
     QCOMPARE(m_window->Form->LastRun().front().Altitude, plotted.front().Altitude);
-    QCOMPARE(SunPathChart().Paths().back().DayNumber, 173);
+    QVERIFY(PlaceText().endsWith(QStringLiteral(": 22 июня")));
 }
 
 void YearWindowTest::doubleClickPlotsTheDayUnderThePointer()
@@ -508,6 +525,7 @@ void YearWindowTest::diagramPathsPassThroughTheMainWindowsSamples()
     QFETCH(int, month);
     PlotAt(latitude, QStringLiteral("22"), month);
     Open();
+    ShowTab(Sky);
     const std::vector<orvelis::TSunPath>& paths = SunPathChart().Paths();
     QCOMPARE(paths.size(), std::size_t(5));
     QList<QPointF> drawn;
@@ -541,8 +559,8 @@ void YearWindowTest::diagramPathsPassThroughTheMainWindowsSamples()
 void YearWindowTest::diagramReadoutFollowsThePointerAndTheKeys()
 {
     m_window->Plot(QStringLiteral("22"), June);
-    orvelis::TYearWindow& window = Open();
-    window.findChild<QTabWidget*>(QStringLiteral("YearTabs"))->setCurrentIndex(1);
+    Open();
+    ShowTab(Sky);
     orvelis::TSunPathChart& chart = SunPathChart();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     // Noon of the plotted day: 12.0 h, the 61st sample.
@@ -596,7 +614,7 @@ void YearWindowTest::menusOpenByTheKeysWithTheirEntries()
 {
     m_window->Plot(QStringLiteral("22"), June);
     orvelis::TYearWindow& window = Open();
-    window.findChild<QTabWidget*>(QStringLiteral("YearTabs"))->setCurrentIndex(1);
+    ShowTab(Sky);
     const QStringList entries{CopyData, SaveData, CopyImage, SaveImage};
     for (QWidget* chart : QList<QWidget*>{&DayChart(), &HeightChart(), &SunPathChart()}) {
         QCOMPARE(MenuTexts(*chart), entries);
