@@ -7,9 +7,12 @@
 #include "app/year/year_marks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvelis {
 namespace {
+
+constexpr double SpanStep = 10;
 
 QList<QPointF> Altitudes(const std::vector<solar::TYearDay>& year,
                          solar::TAltitudeAt solar::TDayEvents::*which)
@@ -22,7 +25,8 @@ QList<QPointF> Altitudes(const std::vector<solar::TYearDay>& year,
     return points;
 }
 
-// The span of the values and the horizon.
+// The span of the values and the horizon, out to whole tens of degrees: places not far apart share a span,
+// and the axis keeps its labels, which are costly to lay out again, from one to the next.
 chart::TAxisSpan Span(const QList<QPointF>& highest, const QList<QPointF>& lowest)
 {
     chart::TAxisSpan span{0, 0};
@@ -31,7 +35,7 @@ chart::TAxisSpan Span(const QList<QPointF>& highest, const QList<QPointF>& lowes
             span = {std::min(span.Min, point.y()), std::max(span.Max, point.y())};
         }
     }
-    return span;
+    return {std::floor(span.Min / SpanStep) * SpanStep, std::ceil(span.Max / SpanStep) * SpanStep};
 }
 
 } // namespace
