@@ -82,7 +82,6 @@ void TMonthChart::SetLeftAxisTitle(const QString& title)
 void TMonthChart::SetNumberLocale(const QLocale& locale)
 {
     m_leftAxis.SetLocale(locale);
-    Settle();
 }
 
 void TMonthChart::Begin()

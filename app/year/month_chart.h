@@ -35,7 +35,7 @@ public:
 
     void SetTitle(const QString& title);
     void SetLeftAxisTitle(const QString& title);
-    // The locale whose separators the left axis's labels are written with.
+    // The locale whose separators the left axis's labels are written with, from the next drawing on.
     void SetNumberLocale(const QLocale& locale);
 
     // A new drawing: the lines, bands and legend asked for until Finish replace what the chart showed.

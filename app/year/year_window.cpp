@@ -103,7 +103,8 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
                [this](const TNumberText& number) { return PathTable(m_sunPathChart->Paths(), number); });
     PrepareTableDialog(DataSaveDialog);
     PrepareImageDialog(ImageSaveDialog);
-    ApplyRegionalFormat();
+    m_dayChart->SetNumberLocale(format.Locale());
+    m_heightChart->SetNumberLocale(format.Locale());
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &TYearWindow::Refresh);
     connect(m_readout.get(), &TYearReadout::chosen, this, [this](std::int32_t day) {
