@@ -313,7 +313,7 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (viewport()->rect().contains(end))
         emit released();
-    m_navigation.Finish(*drag, end);
+    m_navigation.Finish(*drag);
 }
 
 void TChart::keyPressEvent(QKeyEvent* event)
