@@ -3,13 +3,14 @@
 
 #include "tests/app/window/window_fixture.h"
 
+#include "app/export/widget_export.h"
 #include "app/locale/regional_format.h"
 #include "app/reading/day_summary.h"
 #include "solar/day_events.h"
 #include "solar/messages.h"
-
-#include "app/export/widget_export.h"
 #include "solar/solar_path.h"
+#include "tests/support/months.h"
+#include "tests/support/series_counts.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -26,8 +27,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int June = 5, December = 11;
 
 // The regional separator the window writes with, so that the texts hold in any locale the test runs in.
 QString Separator()
@@ -266,7 +265,7 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
-    QCOMPARE(window.Counts(), QList<int>({0, 0, 0, 0}));
+    QCOMPARE(window.Counts(), Empty);
 }
 
 void DayDataTest::menuOpensByTheKeysAtTheReadoutOrTheCentre_data()
@@ -443,7 +442,7 @@ void DayDataTest::helpOpensByF1AndByTheMenuAsOneWindow()
     QCOMPARE(window.Form->findChildren<QTextBrowser*>().size(), 1);
     // Not modal: the window's commands still run.
     window.Plot(QStringLiteral("22"), June);
-    QCOMPARE(window.Counts(), QList<int>({121, 121, 61, 60}));
+    QCOMPARE(window.Counts(), FullRun);
 }
 
 QTEST_MAIN(DayDataTest)

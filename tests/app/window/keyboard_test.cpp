@@ -7,7 +7,9 @@
 
 #include "app/window/application.h"
 #include "solar/messages.h"
+#include "tests/support/core_text.h"
 #include "tests/support/months.h"
+#include "tests/support/series_counts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,16 +20,9 @@
 
 namespace {
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 constexpr int NoMonth = -1;
 // The day number the plot stores: the day of the year less the equinox's 82.
 constexpr int FirstOfFebruary = 32 - 82, TwentySecondOfMay = 142 - 82, TwentySecondOfJune = 173 - 82;
-const QList<int> FullRun{121, 121, 61, 60};
-const QList<int> Empty{0, 0, 0, 0};
 
 // Moves the focus with Tab from the first field until the named control has it, as a user would.
 void TabTo(const TWindowFixture& window, const QString& name)

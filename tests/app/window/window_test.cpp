@@ -5,20 +5,17 @@
 
 #include "app/window/application.h"
 #include "solar/messages.h"
+#include "tests/support/core_text.h"
 #include "tests/support/months.h"
 #include "tests/support/mouse_drag.h"
 #include "tests/support/pixel_probe.h"
+#include "tests/support/series_counts.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QTest>
 
 namespace {
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Where a value is drawn on a chart, from its axes' spans and its plot area.
 QPoint PixelOf(TChart* chart, double x, double y)
@@ -31,8 +28,6 @@ QPoint PixelOf(TChart* chart, double x, double y)
     const double py = area.bottom() - (y - left.Min) / (left.Max - left.Min) * area.height();
     return chart->mapFromScene(QPointF(px, py));
 }
-const QList<int> FullRun{121, 121, 61, 60};
-const QList<int> Empty{0, 0, 0, 0};
 
 } // namespace
 
