@@ -175,6 +175,10 @@ void TForm1::Button1Click()
         return;
     }
     m_readout->Hide(); // its sample is about to go
+    // A new day is shown whole, whatever zoom or pan the last one was left at.
+    for (TChart* chart : {ui->Chart1, ui->Chart2}) {
+        chart->Navigation().ShowFullView();
+    }
     orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
     m_lastRun = solar::SampleAndCollectPath(SolarState, sink);
     EnableDataActions();

@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // Where a value is drawn on a chart, from its axes' spans and its plot area.
@@ -27,6 +30,29 @@ QPoint PixelOf(TChart* chart, double x, double y)
     const double px = area.left() + (x - bottom.Min) / (bottom.Max - bottom.Min) * area.width();
     const double py = area.bottom() - (y - left.Min) / (left.Max - left.Min) * area.height();
     return chart->mapFromScene(QPointF(px, py));
+}
+
+// The span of every value a chart's lines hold along one axis.
+template <class Value> orvelis::chart::TAxisSpan ValuesSpan(const QList<TLineSeries*>& lines, Value value)
+{
+    std::optional<orvelis::chart::TAxisSpan> span;
+    for (const TLineSeries* line : lines) {
+        for (int i = 0; i < line->Count(); ++i) {
+            const double v = value(*line, i);
+            span = span ? orvelis::chart::TAxisSpan{std::min(span->Min, v), std::max(span->Max, v)}
+                        : orvelis::chart::TAxisSpan{v, v};
+        }
+    }
+    return span.value_or(orvelis::chart::TAxisSpan{});
+}
+
+// Whether the chart shows its lines whole: each axis from the smallest to the largest value plotted.
+bool ShowsItsFullSpans(TChart* chart, const QList<TLineSeries*>& lines)
+{
+    const auto x = [](const TLineSeries& line, int i) { return line.X(i); };
+    const auto y = [](const TLineSeries& line, int i) { return line.Y(i); };
+    return chart->Navigation().FullView() && chart->BottomAxisSpan() == ValuesSpan(lines, x) &&
+           chart->LeftAxisSpan() == ValuesSpan(lines, y);
 }
 
 } // namespace
@@ -53,6 +79,7 @@ private slots:
     void errorReportEndsInAPeriod_data();
     void errorReportEndsInAPeriod();
     void zoomDragAndItsReset();
+    void everyAcceptedPlotShowsTheWholeDay();
 };
 
 void WindowTest::controlsSitWhereTheFormPutsThem_data()
@@ -264,6 +291,43 @@ void WindowTest::zoomDragAndItsReset()
     QCOMPARE(window.Counts(), FullRun); // the release ran the plot command too
     drag(QPoint(300, 150), QPoint(200, 50));
     QCOMPARE(chart->BottomAxisSpan(), fullBottom);
+}
+
+void WindowTest::everyAcceptedPlotShowsTheWholeDay()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    TChart* altitude = window.Chart("Chart1");
+    TChart* azimuth = window.Chart("Chart2");
+    const QList<TLineSeries*> altitudeLines{window.Form->Series1, window.Form->Series2};
+    const QList<TLineSeries*> azimuthLines{window.Form->Series3, window.Form->Series4};
+    // A zoom on the altitude chart plots first and zooms after; a second one zooms within the first.
+    DragOn(altitude->viewport(), Qt::LeftButton, PixelOf(altitude, 4, 50), PixelOf(altitude, 18, 0));
+    const orvelis::chart::TAxisSpan zoomed = altitude->BottomAxisSpan();
+    QVERIFY(zoomed.Min > 3 && zoomed.Max < 19);
+    DragOn(altitude->viewport(), Qt::LeftButton, PixelOf(altitude, 8, 40), PixelOf(altitude, 12, 10));
+    const orvelis::chart::TAxisSpan zoomedAgain = altitude->BottomAxisSpan();
+    QVERIFY(zoomedAgain.Min > zoomed.Min + 3 && zoomedAgain.Max < zoomed.Max - 5);
+    DragOn(azimuth->viewport(), Qt::RightButton, QPoint(300, 150), QPoint(200, 100));
+    const orvelis::chart::TAxisSpan panned = azimuth->BottomAxisSpan();
+    QVERIFY(!azimuth->Navigation().FullView());
+
+    // A rejected and an aborted command leave the view as it is.
+    window.Type(window.Edit("Edit2"), QStringLiteral("95"));
+    window.Press("Button1");
+    window.Type(window.Edit("Edit2"), QStringLiteral("5x"));
+    window.Press("Button1");
+    QCOMPARE(window.Errors.size(), 1);
+    QCOMPARE(altitude->BottomAxisSpan(), zoomedAgain);
+    QCOMPARE(azimuth->BottomAxisSpan(), panned);
+
+    // The polar night's curve lies wholly outside the zoomed view; both charts show it whole.
+    window.Type(window.Edit("Edit2"), QStringLiteral("80"));
+    window.Plot(QStringLiteral("22"), December);
+    QCOMPARE(window.Counts(), FullRun);
+    QVERIFY(ShowsItsFullSpans(altitude, altitudeLines));
+    QVERIFY(ShowsItsFullSpans(azimuth, azimuthLines));
+    QCOMPARE(altitude->LeftAxisSpan().Max, 0.0); // the horizon, over a Sun that stays below it
 }
 
 void WindowTest::typedMonthIsNoChoice()
