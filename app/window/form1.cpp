@@ -78,6 +78,10 @@ TForm1::TForm1(QWidget* parent)
     for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4}) {
         orvelis::PressOnEnter(*button);
     }
+    // Return in a field or a closed list plots, as in a dialog. An open list's popup takes the keys itself.
+    for (QWidget* field : QList<QWidget*>{ui->Edit1, ui->Edit2, ui->ComboBox1, ui->ComboBox2}) {
+        orvelis::PressOnEnter(*field, *ui->Button1);
+    }
     // The day is read as typed: completing "3" into "30" would plot another day.
     ui->ComboBox2->setCompleter(nullptr);
     DataSaveDialog.Filter = QStringLiteral("CSV (*.csv)");

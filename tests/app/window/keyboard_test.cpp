@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,11 +81,12 @@ private slots:
     void dayPickedFromTheDropDownList();
     void typedMonthChoosesTheEntryItEquals_data();
     void typedMonthChoosesTheEntryItEquals();
-    void enterPressesTheFocusedButton_data();
-    void enterPressesTheFocusedButton();
-    void enterElsewhereRunsNoCommand_data();
-    void enterElsewhereRunsNoCommand();
-    void heldEnterPressesOnce();
+    void enterRunsTheFocusedControlsCommand_data();
+    void enterRunsTheFocusedControlsCommand();
+    void enterInAnOpenListChoosesTheEntry_data();
+    void enterInAnOpenListChoosesTheEntry();
+    void heldEnterRunsOnce_data();
+    void heldEnterRunsOnce();
 
 private:
     void KeyColumns();
@@ -202,7 +204,9 @@ QStringList KeyboardTest::PressKey(TWindowFixture& window)
     return CommandsRun(window, answer);
 }
 
-void KeyboardTest::enterPressesTheFocusedButton_data()
+// A focused button is pressed; the fields and the closed lists plot, as "ГРАФИКИ !" would; the charts take
+// the keys for nothing.
+void KeyboardTest::enterRunsTheFocusedControlsCommand_data()
 {
     KeyColumns();
     AddKeyRows("Button1", {QStringLiteral("plot")});
@@ -211,9 +215,15 @@ void KeyboardTest::enterPressesTheFocusedButton_data()
     AddKeyRows("Button4", {QStringLiteral("show Автор Orvelis")});
     QTest::newRow("Button1, Space, as before")
         << "Button1" << int(Qt::Key_Space) << false << QStringList({QStringLiteral("plot")});
+    for (const char* field : {"Edit1", "Edit2", "ComboBox1", "ComboBox2"}) {
+        AddKeyRows(field, {QStringLiteral("plot")});
+    }
+    for (const char* chart : {"Chart1", "Chart2"}) {
+        AddKeyRows(chart, {});
+    }
 }
 
-void KeyboardTest::enterPressesTheFocusedButton()
+void KeyboardTest::enterRunsTheFocusedControlsCommand()
 {
     QFETCH(QStringList, ran);
     TWindowFixture window;
@@ -221,32 +231,64 @@ void KeyboardTest::enterPressesTheFocusedButton()
     QCOMPARE(window.Errors, QStringList());
 }
 
-void KeyboardTest::enterElsewhereRunsNoCommand_data()
+void KeyboardTest::enterInAnOpenListChoosesTheEntry_data()
 {
-    KeyColumns();
-    for (const char* control : {"Edit1", "Edit2", "ComboBox1", "ComboBox2", "Chart1", "Chart2"}) {
-        AddKeyRows(control, {});
-    }
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("chosen"); // the third entry
+    QTest::newRow("months") << "ComboBox1"
+                            << "март";
+    QTest::newRow("days") << "ComboBox2"
+                          << "03";
 }
 
-void KeyboardTest::enterElsewhereRunsNoCommand()
+void KeyboardTest::enterInAnOpenListChoosesTheEntry()
 {
+    QFETCH(QString, list);
+    QFETCH(QString, chosen);
     TWindowFixture window;
-    QCOMPARE(PressKey(window), QStringList());
-    QCOMPARE(window.Errors, QStringList());
+    window.TypeDay(QStringLiteral("22"));
+    window.ChooseMonth(June);
+    TabTo(window, list);
+    auto* combo = window.Combo(qPrintable(list));
+    // The keys go where a keyboard's go: to the window that has the focus, the popup's while it is open.
+    const auto press = [](Qt::Key key) { QTest::keyClick(QGuiApplication::focusWindow(), key); };
+    press(Qt::Key_F4);
+    QTRY_VERIFY(combo->view()->isVisible());
+    press(Qt::Key_Home);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), chosen);
+    QCOMPARE(window.Counts(), Empty);
+    QCOMPARE(window.Shown, QStringList());
+    // With the popup closed, the same key plots the date as it now reads.
+    press(Qt::Key_Return);
+    QCOMPARE(window.Shown, QStringList());
+    QCOMPARE(window.Counts(), FullRun);
+    QCOMPARE(SolarState.D + 82,
+             list == QStringLiteral("ComboBox1") ? 31 + 28 + 22 : 31 + 28 + 31 + 30 + 31 + 3);
 }
 
-void KeyboardTest::heldEnterPressesOnce()
+void KeyboardTest::heldEnterRunsOnce_data()
 {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("a button") << "Button1";
+    QTest::newRow("a field") << "Edit2";
+}
+
+void KeyboardTest::heldEnterRunsOnce()
+{
+    QFETCH(QString, control);
     TWindowFixture window;
-    TabTo(window, QStringLiteral("Button1"));
-    QWidget* button = QApplication::focusWidget();
+    TabTo(window, control);
+    QWidget* focused = QApplication::focusWidget();
     for (const bool repeated : {false, true, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);
-        QApplication::sendEvent(button, &press);
+        QApplication::sendEvent(focused, &press);
     }
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(button, &release);
+    QApplication::sendEvent(focused, &release);
     QCOMPARE(window.Shown,
              QStringList({Text(solar::messages::DayFormat), Text(solar::messages::MonthNotChosen)}));
 }

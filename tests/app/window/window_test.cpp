@@ -337,12 +337,12 @@ void WindowTest::typedMonthIsNoChoice()
     window.ChooseMonth(June);
     QComboBox* months = window.Combo("ComboBox1");
     window.Type(months->lineEdit(), QStringLiteral("zzz"));
-    QTest::keyClick(months->lineEdit(), Qt::Key_Return);
-    QTest::keyClick(window.Combo("ComboBox2")->lineEdit(), Qt::Key_Return);
+    // Return in either list plots, which refuses the typed month; neither list takes the text as an entry.
+    QTest::keyClick(months, Qt::Key_Return);
+    QTest::keyClick(window.Combo("ComboBox2"), Qt::Key_Return);
     QCOMPARE(months->count(), 12);
     QCOMPARE(window.Combo("ComboBox2")->count(), 31);
-    window.Press("Button1");
-    QCOMPARE(window.Shown, QStringList({Text(solar::messages::MonthNotChosen)}));
+    QCOMPARE(window.Shown, QStringList(2, Text(solar::messages::MonthNotChosen)));
     QCOMPARE(window.Counts(), Empty);
     window.Shown.clear();
     window.ChooseMonth(March);
