@@ -13,6 +13,7 @@
 #include "app/window/application.h"
 #include "app/window/chart_menu.h"
 #include "app/window/enter_press.h"
+#include "app/window/focus_ring.h"
 #include "app/window/message_operations.h"
 #include "app/window/series_sink.h"
 #include "app/window/window_placement.h"
@@ -82,6 +83,7 @@ TForm1::TForm1(QWidget* parent)
     for (QWidget* field : QList<QWidget*>{ui->Edit1, ui->Edit2, ui->ComboBox1, ui->ComboBox2}) {
         orvelis::PressOnEnter(*field, *ui->Button1);
     }
+    new orvelis::TFocusRing(*this, {ui->Button1, ui->Button2, ui->Button3, ui->Button4});
     // The day is read as typed: completing "3" into "30" would plot another day.
     ui->ComboBox2->setCompleter(nullptr);
     DataSaveDialog.Filter = QStringLiteral("CSV (*.csv)");

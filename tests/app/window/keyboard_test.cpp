@@ -7,6 +7,7 @@
 
 #include "app/window/application.h"
 #include "solar/messages.h"
+#include "tests/support/bitmap_file.h"
 #include "tests/support/core_text.h"
 #include "tests/support/months.h"
 #include "tests/support/series_counts.h"
@@ -60,6 +61,20 @@ QStringList CommandsRun(const TWindowFixture& window, const QString& answered)
     return ran;
 }
 
+// Whether every pixel of the frame `width` pixels wide just inside `outer` has the colour given.
+bool FrameHasColour(const QImage& image, const QRect& outer, int width, const QColor& colour)
+{
+    const QRect inner = outer.adjusted(width, width, -width, -width);
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!inner.contains(x, y) && image.pixelColor(x, y) != colour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void AddKeyRows(const char* control, const QStringList& ran)
 {
     const QString name = QString::fromLatin1(control);
@@ -87,6 +102,8 @@ private slots:
     void enterInAnOpenListChoosesTheEntry();
     void heldEnterRunsOnce_data();
     void heldEnterRunsOnce();
+    void focusedButtonShowsARing();
+    void ringStaysOutOfTheExportedBitmaps();
 
 private:
     void KeyColumns();
@@ -291,6 +308,52 @@ void KeyboardTest::heldEnterRunsOnce()
     QApplication::sendEvent(focused, &release);
     QCOMPARE(window.Shown,
              QStringList({Text(solar::messages::DayFormat), Text(solar::messages::MonthNotChosen)}));
+}
+
+// Black, two pixels wide, one pixel off the button's edge, so that the aqua form shows between; gone when
+// the focus goes elsewhere.
+void KeyboardTest::focusedButtonShowsARing()
+{
+    TWindowFixture window;
+    const QColor aqua(0x00, 0xFF, 0xFF);
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4"}) {
+        TabTo(window, QString::fromLatin1(name));
+        const QRect button = window.Button(name)->geometry();
+        const QImage shown = window.Form->grab().toImage();
+        QVERIFY2(FrameHasColour(shown, button.adjusted(-3, -3, 3, 3), 2, Qt::black), name);
+        QVERIFY2(FrameHasColour(shown, button.adjusted(-1, -1, 1, 1), 1, aqua), name);
+    }
+    TabTo(window, QStringLiteral("Chart1"));
+    const QImage shown = window.Form->grab().toImage();
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4"}) {
+        QVERIFY2(FrameHasColour(shown, window.Button(name)->geometry().adjusted(-3, -3, 3, 3), 3, aqua),
+                 name);
+    }
+}
+
+// A chart saved while a button shows its ring is the same file, byte for byte, as one saved without it.
+void KeyboardTest::ringStaysOutOfTheExportedBitmaps()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    const QTemporaryDir folder;
+    for (const char* button : {"Button2", "Button3"}) {
+        const QString withRing = folder.filePath(QStringLiteral("with ring %1.bmp").arg(button));
+        const QString without = folder.filePath(QStringLiteral("without %1.bmp").arg(button));
+        window.Form->SaveDialog1.Ask = [&](const QString&, const QString&) { return withRing; };
+        TabTo(window, QString::fromLatin1(button));
+        QVERIFY(window.Form->findChild<QWidget*>(QStringLiteral("FocusRing"))->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        window.Form->SaveDialog1.Ask = [&](const QString&, const QString&) { return without; };
+        window.Chart("Chart1")->setFocus();
+        QVERIFY(!window.Form->findChild<QWidget*>(QStringLiteral("FocusRing"))->isVisible());
+        QTest::mouseClick(window.Button(button), Qt::LeftButton);
+        window.Form->setFocus();
+        const QByteArray saved = bitmap_file::ReadFile(withRing);
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(saved, bitmap_file::ReadFile(without));
+    }
+    QCOMPARE(window.Errors, QStringList());
 }
 
 int main(int argc, char** argv)
