@@ -185,10 +185,13 @@ void TForm1::Button1Click()
     for (TChart* chart : {ui->Chart1, ui->Chart2}) {
         chart->Navigation().ShowFullView();
     }
+    const orvelis::TPlottedDay plotted = orvelis::PlottedDay(SolarState);
     orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
     m_lastRun = solar::SampleAndCollectPath(SolarState, sink);
     EnableDataActions();
-    ui->DaySummaryLabel->setText(orvelis::DaySummaryText(solar::DayEvents(SolarState), m_format));
+    QLabel& summary = *ui->DaySummaryLabel;
+    summary.setText(orvelis::DaySummaryText(plotted, solar::DayEvents(SolarState), m_format,
+                                            summary.fontMetrics(), summary.width()));
     if (SolarState.AzimuthFault == 1) {
         orvelis::show(ToQString(solar::messages::AzimuthProblem));
     }
