@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -95,6 +96,7 @@ private slots:
     void menuOpensOnARightClickWithItsEntries();
     void menuOpensByTheKeysAtTheReadoutOrTheCentre_data();
     void menuOpensByTheKeysAtTheReadoutOrTheCentre();
+    void menuKeyWithThePlatformsOwnRequestOpensOneMenu();
     void dataEntriesWaitForAPlot();
     void copiedTableReadsBackToTheSamples();
     void copiedImageIsTheExportedImage();
@@ -376,6 +378,28 @@ void DayDataTest::menuOpensByTheKeysAtTheReadoutOrTheCentre()
     menu->hide();
     // The entries' shortcuts are the chart's own.
     QVERIFY(chart->actions().contains(menu->actions().front()));
+}
+
+// X11 answers the Menu key with a menu request of its own, at the pointer, to the window, before it sends
+// the key: one menu opens, at the chart's centre, and the key goes to it.
+void DayDataTest::menuKeyWithThePlatformsOwnRequestOpensOneMenu()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    TChart* chart = window.Chart("Chart2");
+    chart->setFocus();
+    QTRY_VERIFY(chart->hasFocus());
+    int requests = 0;
+    connect(chart, &TChart::menuRequested, this, [&requests] { ++requests; });
+    const QPoint pointer(20, 20);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, pointer, window.Form->mapToGlobal(pointer));
+    QCoreApplication::sendEvent(window.Form->windowHandle(), &request);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Menu);
+    QMenu* menu = Menu(window, "Chart2");
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(requests, 1);
+    QCOMPARE(menu->pos(), chart->viewport()->mapToGlobal(chart->viewport()->rect().center()));
+    menu->hide();
 }
 
 void DayDataTest::dataEntriesWaitForAPlot()
