@@ -98,6 +98,7 @@ void ChartMouseTest::leftDragAfterAZoom_data()
     QTest::newRow("17 pixels up and left restores") << QPoint(-17, -17) << true;
     QTest::newRow("16 pixels up is a click") << QPoint(-60, -16) << false;
     QTest::newRow("16 pixels left is a click") << QPoint(-16, -60) << false;
+    QTest::newRow("straight left is a click") << QPoint(-150, 0) << false;
 }
 
 void ChartMouseTest::leftDragAfterAZoom()
