@@ -43,9 +43,14 @@ bool TFocusReturn::eventFilter(QObject* watched, QEvent* event)
 void TFocusReturn::Opened(QWidget& window)
 {
     std::erase_if(m_opened, [](const TOpened& opened) { return opened.Window.isNull(); });
-    QWidget* active = QApplication::activeWindow();
-    if (active != nullptr && active != &window) {
-        m_opened.push_back({&window, active});
+    // A message that follows another comes before the platform has activated the window given back: it
+    // comes from that window all the same.
+    QWidget* cameFrom = QApplication::activeWindow();
+    if (cameFrom == nullptr) {
+        cameFrom = m_givenBack;
+    }
+    if (cameFrom != nullptr && cameFrom != &window) {
+        m_opened.push_back({&window, cameFrom});
     }
 }
 
@@ -61,6 +66,7 @@ void TFocusReturn::Closed(QWidget& window)
     // The closing window is still the active one, or already none, unless the user went elsewhere.
     QWidget* active = QApplication::activeWindow();
     if (cameFrom != nullptr && cameFrom->isVisible() && (active == &window || active == nullptr)) {
+        m_givenBack = cameFrom;
         cameFrom->activateWindow();
     }
 }

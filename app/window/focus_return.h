@@ -35,6 +35,7 @@ private:
     void Closed(QWidget& window);
 
     std::vector<TOpened> m_opened;
+    QPointer<QWidget> m_givenBack; // the window last activated again
 };
 
 } // namespace orvelis
