@@ -6,26 +6,41 @@
 #include <libnova/rise_set.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvelis::accuracy {
 namespace {
 
-constexpr double HalfHour = 1.0 / 48; // days
+constexpr double HalfHour = 1.0 / 48;                  // days
+constexpr double Millisecond = 1.0 / 24 / 3600 / 1000; // days
+constexpr int MostSteps = 60;
 
-// Where in [from, to] the Sun's altitude passes horizon; the guess when it does not pass there.
+// Where in [from, to] the Sun's altitude passes horizon; the guess when it does not pass there. Regula falsi
+// with the Illinois step, which halves the weight of an end kept twice: a handful of the Sun's costly
+// positions where halving the bracket down to a millisecond would take twenty-two.
 double Crossing(TEquatorialSource sun, double latitude, double horizon, double from, double to, double guess)
 {
-    const auto above = [&](double julianDay) { return SunAt(sun, julianDay, latitude).Altitude > horizon; };
-    const bool aboveAtStart = above(from);
-    if (aboveAtStart == above(to)) {
+    const auto height = [&](double julianDay) { return SunAt(sun, julianDay, latitude).Altitude - horizon; };
+    double a = from;
+    double b = to;
+    double heightA = height(a);
+    double heightB = height(b);
+    if ((heightA > 0) == (heightB > 0)) {
         return guess;
     }
-    // 30 halvings bring an hour's bracket below a millisecond.
-    for (int step = 0; step < 30; ++step) {
-        const double middle = (from + to) / 2;
-        (above(middle) == aboveAtStart ? from : to) = middle;
+    for (int step = 0; step < MostSteps && std::fabs(b - a) > Millisecond && heightB != 0; ++step) {
+        const double c = b - heightB * (b - a) / (heightB - heightA);
+        const double heightC = height(c);
+        if ((heightC > 0) != (heightB > 0)) {
+            a = b;
+            heightA = heightB;
+        } else {
+            heightA /= 2;
+        }
+        b = c;
+        heightB = heightC;
     }
-    return (from + to) / 2;
+    return b;
 }
 
 } // namespace

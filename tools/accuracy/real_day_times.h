@@ -27,9 +27,9 @@ struct TRiseAndSet
 TRiseAndSet LibraryRiseAndSet(TEquatorialSource sun, const TCalendarDate& date, double latitude,
                               double horizon);
 
-// Sunrise and sunset of the real Sun on the date: libnova's search, then each time made exact by bisection on
-// the altitude within half an hour of it (the search takes one correcting step, which leaves minutes where
-// the Sun meets the horizon at a grazing angle).
+// Sunrise and sunset of the real Sun on the date: libnova's search, then each time made exact to a
+// millisecond on the altitude within half an hour of it (the search takes one correcting step, which leaves
+// minutes where the Sun meets the horizon at a grazing angle).
 TDayTimes RealDayTimes(TEquatorialSource sun, const TCalendarDate& date, double latitude, double horizon);
 
 } // namespace orvelis::accuracy
