@@ -45,11 +45,17 @@ double SolarTime(TEquatorialSource sun, double julianDay)
 
 TSunInstant SunAtSolarTime(TEquatorialSource sun, const TCalendarDate& date, double hours)
 {
+    return SunAtSolarTime(sun, hours, MidnightJulianDay(date) + hours / 24);
+}
+
+TSunInstant SunAtSolarTime(TEquatorialSource sun, double hours, double guess)
+{
     const double wanted = (hours - 12) * DegreesPerHour;
-    TSunInstant instant{MidnightJulianDay(date) + hours / 24, {}};
-    // The hour angle grows by close to 360 degrees a day: each step takes the error to a few thousandths of
-    // itself, four steps from the equation of time's quarter of an hour to the tolerance. The Sun's place is
-    // the one of the instant returned, as the costly position is computed once a step.
+    TSunInstant instant{guess, {}};
+    // The hour angle grows by close to 360 degrees a day: each step takes the error to a few
+    // hundred-thousandths of itself, three steps from the equation of time's quarter of an hour to the
+    // tolerance. The Sun's place is the one of the instant returned, as the costly position is computed once
+    // a step.
     for (int step = 0;; ++step) {
         sun(instant.JulianDay, &instant.Place);
         const double error = Centred(HourAngle(instant.Place, instant.JulianDay) - wanted);

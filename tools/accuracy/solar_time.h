@@ -12,6 +12,8 @@ struct TCalendarDate
     int Year;
     int Month; // 1 January .. 12 December
     int Day;
+
+    friend bool operator==(const TCalendarDate&, const TCalendarDate&) = default;
 };
 
 // The Julian day of 0 h universal time on the date.
@@ -37,6 +39,10 @@ struct TSunInstant
 // to 24; 24 h is the next midnight), to a millionth of a degree of hour angle: the equation of time is found,
 // not assumed.
 TSunInstant SunAtSolarTime(TEquatorialSource sun, const TCalendarDate& date, double hours);
+
+// The same from a first guess of the Julian day, which must lie within hours of it: from one a few minutes
+// off, two of the Sun's positions do.
+TSunInstant SunAtSolarTime(TEquatorialSource sun, double hours, double guess);
 
 // The Julian day of that instant.
 double JulianDayOfSolarTime(TEquatorialSource sun, const TCalendarDate& date, double hours);
