@@ -3,6 +3,7 @@
 
 #include "tools/accuracy/reference_table.h"
 
+#include "tools/accuracy/angles.h"
 #include "tools/accuracy/equinox.h"
 #include "tools/accuracy/markdown.h"
 #include "tools/accuracy/real_day_times.h"
@@ -15,7 +16,8 @@
 namespace orvelis::accuracy {
 namespace {
 
-// How far libnova's rise and set search lands from the exact times, minutes, largest over the year's dates.
+// How far libnova's rise and set search lands from the times used here, minutes, largest over the year's
+// dates on which both see the Sun rise and set.
 double LargestSearchCorrection(int year, double latitude)
 {
     double largest = 0;
@@ -23,12 +25,14 @@ double LargestSearchCorrection(int year, double latitude)
         const TCalendarDate date{year, month, TableDay};
         for (const double horizon : {GeometricHorizon, AlmanacHorizon}) {
             const TRiseAndSet search = LibraryRiseAndSet(ApparentSun, date, latitude, horizon);
-            if (search.Kind != TDayKind::RisesAndSets) {
+            const TDayTimes exact = RealDayTimes(ApparentSun, date, latitude, horizon);
+            if (search.Kind != TDayKind::RisesAndSets || exact.Kind != TDayKind::RisesAndSets ||
+                std::isnan(exact.Sunrise) || std::isnan(exact.Sunset)) {
                 continue;
             }
-            const TDayTimes exact = RealDayTimes(ApparentSun, date, latitude, horizon);
-            largest = std::max({largest, std::fabs(SolarTime(ApparentSun, search.Rise) - exact.Sunrise) * 60,
-                                std::fabs(SolarTime(ApparentSun, search.Set) - exact.Sunset) * 60});
+            largest = std::max(
+                {largest, std::fabs(ClockDifference(SolarTime(ApparentSun, search.Rise), exact.Sunrise)),
+                 std::fabs(ClockDifference(SolarTime(ApparentSun, search.Set), exact.Sunset))});
         }
     }
     return largest;
