@@ -8,7 +8,6 @@
 #include "tools/accuracy/equinox.h"
 #include "tools/accuracy/model_sun.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,18 +33,6 @@ double RealDeclination(double julianDay)
     return equatorial.dec;
 }
 
-double LargestSeparation(const std::vector<TPairedSample>& paired)
-{
-    double largest = 0;
-    for (const TPairedSample& s : paired) {
-        if (s.ModelAltitude && s.ModelAzimuth) {
-            largest = std::max(
-                largest, Separation(*s.ModelAltitude, *s.ModelAzimuth, s.Real.Altitude, s.Real.Azimuth));
-        }
-    }
-    return largest;
-}
-
 } // namespace
 
 TDateSources DateSources(const TCalendarDate& date)
@@ -65,7 +52,7 @@ TDateSources DateSources(const TCalendarDate& date)
                 RealDeclination(JulianDayOfSolarTime(ApparentSun, date, 0)),
             (ModelTransit(model.State) - 12) * 60,
             Centred(modelLongitude - realLongitude),
-            LargestSeparation(PairedDay(ApparentSun, model.Samples, Site, date))};
+            CompareDay(RealDay(ApparentSun, date), Site).Separation.Difference};
 }
 
 } // namespace orvelis::accuracy

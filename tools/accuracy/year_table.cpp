@@ -13,7 +13,7 @@ std::vector<TSiteDay> CompareYear(TEquatorialSource sun, int year)
     std::vector<TSiteDay> days;
     for (const TSite& site : Sites) {
         for (int month = 1; month <= 12; ++month) {
-            days.push_back({site, month, CompareDay(sun, site, {year, month, TableDay})});
+            days.push_back({site, month, CompareDay(RealDay(sun, {year, month, TableDay}), site)});
         }
     }
     return days;
