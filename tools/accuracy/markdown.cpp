@@ -102,6 +102,11 @@ std::array<std::string, 3> DayTimeCells(const TDayTimes& model, const TDayTimes&
 
 void Row(std::ostream& out, std::initializer_list<std::string> cells)
 {
+    Row(out, std::span(cells.begin(), cells.size()));
+}
+
+void Row(std::ostream& out, std::span<const std::string> cells)
+{
     out << '|';
     for (const std::string& cell : cells) {
         out << ' ' << cell << " |";

@@ -16,8 +16,10 @@ namespace {
 
 constexpr double Radians = std::numbers::pi / 180;
 constexpr double TropicalYear = 365.2422; // days
-// The site whose model day gives the separation, the same from every site: the angle between two Suns on the
-// sky does not depend on where they are seen from.
+// The site whose model day gives the separation. The angle between two Suns on the sky does not depend on
+// where they are seen from, but for the samples the clock mirrors and those whose azimuth fails; through 2025
+// the largest of a day is the same from every site to 0.001 degrees, but at the equator on the model's
+// equinox, when no azimuth is found.
 constexpr TSite Site{"56.1", 56.1};
 
 // The declination of a Sun at ecliptic longitude on an ecliptic of the given obliquity, degrees.
