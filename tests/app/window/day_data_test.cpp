@@ -436,7 +436,7 @@ void DayDataTest::helpOpensByF1AndByTheMenuAsOneWindow()
     QVERIFY(QFile::exists(QStringLiteral(":/help/help_ru.html")));
     const QString text = help->toPlainText();
     for (const char* word : {"Увеличение", "16 пикселей", "Возврат", "правой кнопкой", "Влево", "Home", "End",
-                             "Escape", "Ctrl+C", "Копировать данные", "2,4°", "разделител"}) {
+                             "Escape", "Ctrl+C", "Копировать данные", "2,65°", "разделител"}) {
         QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     }
     QVERIFY(QTest::qWaitForWindowExposed(help));
