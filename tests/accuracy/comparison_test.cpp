@@ -99,59 +99,55 @@ TEST(CompareDay, NoonMirrorIsTheBranchJumpOfMay)
     EXPECT_GT(may.Almanac.DayLength, may.Geometric.DayLength);
 }
 
-struct TAngleCase
+// Model minus real of two readings, and the difference wanted.
+struct TDifferenceCase
 {
     const char* Name;
-    double A, B, Want;
+    double Model, Real, Want;
 };
 
-void PrintTo(const TAngleCase& c, std::ostream* os)
+void PrintTo(const TDifferenceCase& c, std::ostream* os)
 {
     *os << c.Name;
 }
 
-class AzimuthDifferences : public ::testing::TestWithParam<TAngleCase>
+std::string CaseName(const ::testing::TestParamInfo<TDifferenceCase>& row)
+{
+    return row.param.Name;
+}
+
+class AzimuthDifferences : public ::testing::TestWithParam<TDifferenceCase>
 {
 };
 
 TEST_P(AzimuthDifferences, GoTheShortWayRound)
 {
-    EXPECT_NEAR(AzimuthDifference(GetParam().A, GetParam().B), GetParam().Want, 1e-9);
+    EXPECT_NEAR(AzimuthDifference(GetParam().Model, GetParam().Real), GetParam().Want, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, AzimuthDifferences,
-                         ::testing::Values(TAngleCase{"AcrossNorthEastward", 0.1, 359.9, 0.2},
-                                           TAngleCase{"AcrossNorthWestward", 359.9, 0.1, -0.2},
-                                           TAngleCase{"Plain", 180, 170, 10},
-                                           TAngleCase{"OppositeIsMinusHalfTurn", 10, 190, -180}),
-                         [](const auto& row) { return std::string(row.param.Name); });
+                         ::testing::Values(TDifferenceCase{"AcrossNorthEastward", 0.1, 359.9, 0.2},
+                                           TDifferenceCase{"AcrossNorthWestward", 359.9, 0.1, -0.2},
+                                           TDifferenceCase{"Plain", 180, 170, 10},
+                                           TDifferenceCase{"OppositeIsMinusHalfTurn", 10, 190, -180}),
+                         CaseName);
 
-struct TClockCase
-{
-    const char* Name;
-    double Model, Real, Minutes;
-};
-
-void PrintTo(const TClockCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class ClockDifferences : public ::testing::TestWithParam<TClockCase>
+// Hours of the clock in, minutes out.
+class ClockDifferences : public ::testing::TestWithParam<TDifferenceCase>
 {
 };
 
 TEST_P(ClockDifferences, GoTheShortWayRoundTheClock)
 {
-    EXPECT_NEAR(ClockDifference(GetParam().Model, GetParam().Real), GetParam().Minutes, 1e-9);
+    EXPECT_NEAR(ClockDifference(GetParam().Model, GetParam().Real), GetParam().Want, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, ClockDifferences,
-                         ::testing::Values(TClockCase{"Plain", 19.5, 19.75, -15},
-                                           TClockCase{"RealSetsAfterMidnight", 23.9, 0.1, -12},
-                                           TClockCase{"ModelRisesBeforeMidnight", 23.995, 0.312, -19.02},
-                                           TClockCase{"Midnight", 24, 0, 0}),
-                         [](const auto& row) { return std::string(row.param.Name); });
+                         ::testing::Values(TDifferenceCase{"Plain", 19.5, 19.75, -15},
+                                           TDifferenceCase{"RealSetsAfterMidnight", 23.9, 0.1, -12},
+                                           TDifferenceCase{"ModelRisesBeforeMidnight", 23.995, 0.312, -19.02},
+                                           TDifferenceCase{"Midnight", 24, 0, 0}),
+                         CaseName);
 
 TEST(Separation, IsTheAngleOnTheSky)
 {
