@@ -55,9 +55,9 @@ const std::vector<double>& SampleTimes()
 
 TRealDay RealDay(TEquatorialSource sun, const TCalendarDate& date)
 {
-    TRealDay real{sun, date, {}, Transits(sun, date)};
-    real.Samples.reserve(SampleTimes().size());
     const std::vector<double>& times = SampleTimes();
+    TRealDay real{sun, date, {}, Transits(sun, date)};
+    real.Samples.reserve(times.size());
     real.Samples.push_back(SunAtSolarTime(sun, date, times.front()));
     // Each sample's instant from the one before, 0.2 h on: a guess within a second.
     for (std::size_t i = 1; i < times.size(); ++i) {
