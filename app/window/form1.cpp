@@ -227,9 +227,11 @@ void TForm1::Button1Click()
     }
     m_readout->Hide(); // its sample is about to go
     orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
+    const solar::TDayInputs plotted{SolarState.Tilt, SolarState.Latitude, SolarState.D}; // the run reduces D
     m_lastRun = solar::SampleAndCollectPath(SolarState, sink);
     EnableDataActions();
-    ui->DaySummaryLabel->setText(orvelis::DaySummaryText(solar::DayEvents(SolarState), m_format));
+    const solar::TDayEvents events = solar::DayEvents(solar::PrepareDay(plotted));
+    ui->DaySummaryLabel->setText(orvelis::DaySummaryText(events, m_format));
     DescribeCharts();
     if (SolarState.AzimuthFault == 1) {
         orvelis::show(ToQString(solar::messages::AzimuthProblem));

@@ -40,12 +40,17 @@ QString Regional(const char* text)
     return QString::fromUtf8(text).replace(QLatin1Char('.'), Separator());
 }
 
-// The samples the core gives for the state's day, for what the window's data must read back to.
+// The day the window last plotted, from the program-wide state.
+solar::TPreparedDay PlottedDay()
+{
+    // The run took the equinox's day number off.
+    return solar::PrepareDay({SolarState.Tilt, SolarState.Latitude, SolarState.D + 82});
+}
+
+// The samples the core gives for that day, for what the window's data must read back to.
 std::vector<solar::TPathSample> CoreSamples()
 {
-    solar::TSolarState state = SolarState;
-    state.D += 82; // the run took the equinox's day number off
-    return solar::SamplePath(state);
+    return solar::SampleDay(PlottedDay()).Samples;
 }
 
 // A table's rows split into cells, its header first.
@@ -155,7 +160,7 @@ void DayDataTest::summaryFollowsEachAcceptedPlot()
     window.Plot(QStringLiteral("22"), month);
     QCOMPARE(Summary(window)->text(), text);
     // The numbers are the core's own key numbers of the plotted day.
-    const solar::TDayEvents events = solar::DayEvents(SolarState);
+    const solar::TDayEvents events = solar::DayEvents(PlottedDay());
     const QString highest = QString::number(events.Highest.Altitude, 'f', 2).replace('.', Separator());
     QVERIFY(text.contains(highest + QStringLiteral("°")));
     if (events.Sunrise && events.Sunset) {
@@ -431,7 +436,7 @@ void DayDataTest::helpOpensByF1AndByTheMenuAsOneWindow()
     QVERIFY(QFile::exists(QStringLiteral(":/help/help_ru.html")));
     const QString text = help->toPlainText();
     for (const char* word : {"Увеличение", "16 пикселей", "Возврат", "правой кнопкой", "Влево", "Home", "End",
-                             "Escape", "Ctrl+C", "Копировать данные", "2,4°", "разделител"}) {
+                             "Escape", "Ctrl+C", "Копировать данные", "2,65°", "разделител"}) {
         QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     }
     QVERIFY(QTest::qWaitForWindowExposed(help));
