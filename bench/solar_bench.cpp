@@ -5,11 +5,15 @@
 #include "solar/day_events.h"
 #include "solar/input_checks.h"
 #include "solar/solar_path.h"
+#include "solar/year_events.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,12 @@ solar::TSolarState DefaultsOnJune22()
     return state;
 }
 
+solar::TDayInputs InputsOf(const solar::TSolarState& state)
+{
+    return {state.Tilt, state.Latitude, state.D};
+}
+
+// The window's command on the program-wide state; its aim is 1.15 times the bare arithmetic below at most.
 void BM_SamplePathWholeDay(benchmark::State& bench)
 {
     const solar::TSolarState start = DefaultsOnJune22();
@@ -39,6 +49,72 @@ void BM_SamplePathWholeDay(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_SamplePathWholeDay);
+
+// The same day as a value, prepared once.
+void BM_SampleDayWholeDay(benchmark::State& bench)
+{
+    const solar::TPreparedDay day = solar::PrepareDay(InputsOf(DefaultsOnJune22()));
+    TCountingSink sink;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::SampleDay(day, sink));
+        benchmark::DoNotOptimize(sink.Sum);
+    }
+}
+BENCHMARK(BM_SampleDayWholeDay);
+
+using Ext = long double;
+
+// The model's own arithmetic of one sample, bare: the same steps and roundings to double as the sampler's,
+// with no guard, no state and no sink. Gives the altitude and the azimuth.
+std::pair<double, double> BareSample(const solar::TPreparedDay& day, double t)
+{
+    const auto rounded = [](Ext x) { return static_cast<Ext>(static_cast<double>(x)); };
+    const Ext h = rounded((static_cast<Ext>(t) + day.Offset) * solar::PiApprox / 12);
+    const Ext sinH = std::sin(h);
+    const Ext cosH = std::cos(h);
+    const Ext zx = rounded(cosH * day.CosLatitude);
+    const Ext zy = rounded(sinH * day.CosLatitude);
+    const Ext zz = day.Zz;
+    const Ext dot = rounded(day.Px * zx + day.Py * zy + day.Pz * zz);
+    const Ext norm = rounded(day.OrbitLength * std::sqrt(zx * zx + zy * zy + zz * zz));
+    const Ext c = rounded(dot / norm);
+    const double altitude = static_cast<double>(-std::atan2(c, std::sqrt(1 - c * c)) * 180 / solar::PiApprox);
+    const Ext east = rounded(-sinH * day.CosQ + cosH * day.CosTilt * day.SinQ);
+    const Ext north =
+        rounded(-day.SinLatitude * cosH * day.CosQ - sinH * day.SinLatitude * day.CosTilt * day.SinQ -
+                day.CosLatitude * day.SinTilt * day.SinQ);
+    const Ext tanA = rounded(east / north);
+    const Ext cosA = rounded((north >= 0 ? -1 : 1) / std::sqrt(tanA * tanA + 1));
+    benchmark::DoNotOptimize(static_cast<double>(cosA * tanA)); // the azimuth sine, stored and never read
+    const Ext degrees = std::atan2(std::sqrt(1 - cosA * cosA), cosA) * 180 / solar::PiApprox;
+    return {altitude, static_cast<double>(t < 12 ? degrees : 360 - degrees)};
+}
+
+// The yardstick for SamplePath: the day's 121 samples of bare arithmetic. It checks once that they are the
+// sampler's to the bit, so that it times the same work.
+void BM_DaysBareArithmetic(benchmark::State& bench)
+{
+    const solar::TPreparedDay day = solar::PrepareDay(InputsOf(DefaultsOnJune22()));
+    const std::vector<solar::TPathSample> samples = solar::SampleDay(day).Samples;
+    double t = 0;
+    for (const solar::TPathSample& sample : samples) {
+        const auto [altitude, azimuth] = BareSample(day, t);
+        if (sample.T != t || sample.Altitude != altitude || sample.Azimuth != azimuth) {
+            bench.SkipWithError("the bare arithmetic is not the sampler's");
+            return;
+        }
+        t = static_cast<double>(t + 0.2L);
+    }
+    for (auto _ : bench) {
+        double sum = 0;
+        for (double time = 0; time <= 24; time = static_cast<double>(time + 0.2L)) {
+            const auto [altitude, azimuth] = BareSample(day, time);
+            sum += altitude + time + azimuth;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_DaysBareArithmetic);
 
 // The floor: the long double transcendental work one day needs, alone: a sample takes a sine and cosine
 // together, two arctangents and four square roots.
@@ -56,17 +132,37 @@ void BM_DaysTranscendentalsAlone(benchmark::State& bench)
 }
 BENCHMARK(BM_DaysTranscendentalsAlone);
 
-// The day's key numbers from the values a run leaves in the state, without the run itself.
+// The day's key numbers from the prepared day, without its preparation.
 void BM_DayEventsDefaults(benchmark::State& bench)
 {
-    solar::TSolarState state = DefaultsOnJune22();
-    TCountingSink sink;
-    solar::SamplePath(state, sink);
+    const solar::TPreparedDay day = solar::PrepareDay(InputsOf(DefaultsOnJune22()));
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(solar::DayEvents(state));
+        benchmark::DoNotOptimize(solar::DayEvents(day));
     }
 }
 BENCHMARK(BM_DayEventsDefaults);
+
+// A day's key numbers from its inputs: the preparation and DayEvents.
+void BM_PreparedDayEvents(benchmark::State& bench)
+{
+    const solar::TDayInputs inputs = InputsOf(DefaultsOnJune22());
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::DayEvents(solar::PrepareDay(inputs)));
+    }
+}
+BENCHMARK(BM_PreparedDayEvents);
+
+// The year's table at the default tilt and latitude, and at 80 degrees, where polar days and nights take
+// other paths (the argument is the latitude in tenths of a degree).
+void BM_YearEvents(benchmark::State& bench)
+{
+    const solar::TSolarState state = DefaultsOnJune22();
+    const long double latitude = static_cast<long double>(bench.range(0)) / 10 * solar::PiApprox / 180;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::YearEvents(state.Tilt, latitude));
+    }
+}
+BENCHMARK(BM_YearEvents)->Arg(561)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckInputsDefaults(benchmark::State& bench)
 {

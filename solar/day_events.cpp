@@ -32,10 +32,10 @@ struct TCurve
     Ext Offset; // clock offset, hours
 };
 
-TCurve CurveOf(const TSolarState& s)
+TCurve CurveOf(const TPreparedDay& day)
 {
-    return {std::hypot(Ext{s.Px}, Ext{s.Py}) * std::cos(s.Latitude), Ext{s.Pz} * s.Zz,
-            std::atan2(Ext{s.Py}, Ext{s.Px}), s.Offset};
+    return {std::hypot(Ext{day.Px}, Ext{day.Py}) * day.CosLatitude, Ext{day.Pz} * day.Zz,
+            std::atan2(Ext{day.Py}, Ext{day.Px}), day.Offset};
 }
 
 // Calls visit with each solar time within 0..24 h at which the phase is psi modulo a full turn, ascending.
@@ -97,20 +97,6 @@ double HoursAbove(const std::vector<THorizonCrossing>& crossings, bool aboveAtSt
     return above ? hours + (SpanEnd - from) : hours;
 }
 
-double AltitudeAt(const TSolarState& state, const detail::TAltitudeFactors& factors, double t)
-{
-    TSolarState s = state;
-    s.T = t;
-    Ext sinH = 0;
-    Ext cosH = 0;
-    // At the zenith and the nadir rounding can push the quotient a last bit beyond 1, where a sample fails.
-    if (!detail::ComputeQuotient(s, factors, sinH, cosH) ||
-        !detail::StoreAltitude(s, std::clamp(s.C, -1.0, 1.0))) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    return s.Altitude;
-}
-
 // The times of the samples, accumulated as the sampler accumulates them.
 const std::array<double, SamplesPerDay>& SampleTimes()
 {
@@ -138,13 +124,12 @@ double NearestSampleTime(double t)
 // next to it is a candidate too: the rounded curve is flat to its last bits there, and may stand a last bit
 // higher at the sample than at the exact phase.
 template <class TBeyond>
-TAltitudeAt Extreme(const TSolarState& state, const TCurve& curve, Ext psi, TBeyond beyond)
+TAltitudeAt Extreme(const TPreparedDay& day, const TCurve& curve, Ext psi, TBeyond beyond)
 {
-    const detail::TAltitudeFactors factors = detail::AltitudeFactors(state);
     std::optional<TAltitudeAt> best;
     ForEachTimeAtPhase(curve, psi, [&](double t) {
         for (const double candidate : {t, NearestSampleTime(t)}) {
-            const double altitude = AltitudeAt(state, factors, candidate);
+            const double altitude = ModelAltitude(day, candidate);
             if (!best || beyond(altitude, best->Altitude)) {
                 best = TAltitudeAt{candidate, altitude};
             }
@@ -155,14 +140,23 @@ TAltitudeAt Extreme(const TSolarState& state, const TCurve& curve, Ext psi, TBey
 
 } // namespace
 
-double ModelAltitude(const TSolarState& state, double t)
+double ModelAltitude(const TPreparedDay& day, double t)
 {
-    return AltitudeAt(state, detail::AltitudeFactors(state), t);
+    TSampleValues values;
+    values.T = t;
+    Ext sinH = 0;
+    Ext cosH = 0;
+    // At the zenith and the nadir rounding can push the quotient a last bit beyond 1, where a sample fails.
+    if (!detail::ComputeQuotient(day, values, sinH, cosH) ||
+        !detail::StoreAltitude(values, std::clamp(values.C, -1.0, 1.0))) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return values.Altitude;
 }
 
-TDayEvents DayEvents(const TSolarState& state)
+TDayEvents DayEvents(const TPreparedDay& day)
 {
-    const TCurve curve = CurveOf(state);
+    const TCurve curve = CurveOf(day);
     TDayEvents events{};
     events.Crossings = CrossingsOf(curve);
     const bool aboveAtStart =
@@ -174,8 +168,8 @@ TDayEvents DayEvents(const TSolarState& state)
     events.DayLength = HoursAbove(events.Crossings, aboveAtStart);
     // The product A cos(psi) + B is least at psi = pi when A is positive, at 0 otherwise.
     const Ext highestPhase = curve.A > 0 ? std::numbers::pi_v<Ext> : 0;
-    events.Highest = Extreme(state, curve, highestPhase, std::greater<>());
-    events.Lowest = Extreme(state, curve, std::numbers::pi_v<Ext> - highestPhase, std::less<>());
+    events.Highest = Extreme(day, curve, highestPhase, std::greater<>());
+    events.Lowest = Extreme(day, curve, std::numbers::pi_v<Ext> - highestPhase, std::less<>());
     return events;
 }
 

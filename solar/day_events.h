@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "solar/solar_state.h"
+#include "solar/prepared_day.h"
 
 #include <optional>
 #include <vector>
@@ -21,6 +21,8 @@ struct THorizonCrossing
 {
     double T;
     TCrossing Kind;
+
+    bool operator==(const THorizonCrossing&) const = default;
 };
 
 enum class TDayKind
@@ -35,6 +37,8 @@ struct TAltitudeAt
 {
     double T;
     double Altitude;
+
+    bool operator==(const TAltitudeAt&) const = default;
 };
 
 // The key numbers of one day, read off the model's continuous altitude curve over 0 to 24 h of solar time.
@@ -49,17 +53,19 @@ struct TDayEvents
     double DayLength;                        // hours above the horizon within 0..24
     TAltitudeAt Highest;                     // highest altitude over 0..24 and its time
     TAltitudeAt Lowest;                      // lowest altitude over 0..24 and its time
+
+    bool operator==(const TDayEvents&) const = default;
 };
 
-// The model's altitude at solar time t (hours, the curve goes on beyond 0..24) for the day last prepared by
-// SamplePath, in degrees within +-90 * pi / 3.1416: the sampler's own steps, so that at a sample's time it is
-// that sample's altitude to the last bit. Where rounding pushes the sine of the altitude a last bit beyond 1,
-// which fails a sample, it gives the zenith or nadir; NaN only where a step meets a value too large for a
-// double, which no t within days of 0..24 does.
-double ModelAltitude(const TSolarState& state, double t);
+// The model's altitude at solar time t (hours, the curve goes on beyond 0..24) of the prepared day, in
+// degrees within +-90 * pi / 3.1416: the sampler's own steps, so that at a sample's time it is that sample's
+// altitude to the last bit. Where rounding pushes the sine of the altitude a last bit beyond 1, which fails a
+// sample, it gives the zenith or nadir; NaN only where a step meets a value too large for a double, which no
+// t within days of 0..24 does.
+double ModelAltitude(const TPreparedDay& day, double t);
 
-// The key numbers of the day last prepared by SamplePath. Crossings come from the curve's closed form, within
-// a second of its sign changes; they never fail, whatever the samples' azimuths did.
-TDayEvents DayEvents(const TSolarState& state);
+// The key numbers of the prepared day. Crossings come from the curve's closed form, within a second of its
+// sign changes; they never fail, whatever the samples' azimuths do. A few microseconds.
+TDayEvents DayEvents(const TPreparedDay& day);
 
 } // namespace solar

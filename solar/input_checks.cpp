@@ -3,39 +3,16 @@
 
 #include "solar/input_checks.h"
 
+#include "solar/calendar.h"
 #include "solar/conversions.h"
 #include "solar/messages.h"
 
-#include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace solar {
 namespace {
-
-struct TMonth
-{
-    std::int32_t Length;
-    std::int32_t DaysBefore;
-};
-
-// No leap year: February always has 28 days.
-constexpr std::array<TMonth, 12> Months{{{31, 0},
-                                         {28, 31},
-                                         {31, 59},
-                                         {30, 90},
-                                         {31, 120},
-                                         {30, 151},
-                                         {31, 181},
-                                         {31, 212},
-                                         {30, 243},
-                                         {31, 273},
-                                         {30, 304},
-                                         {31, 334}}};
-
-bool IsMonthPosition(int position)
-{
-    return position >= 0 && position < static_cast<int>(Months.size());
-}
 
 // Converts degrees to radians into target; false, with target untouched, when the text does not convert or
 // the scaling overflows.
@@ -84,18 +61,6 @@ private:
 };
 
 } // namespace
-
-std::optional<std::int32_t> DayNumber(std::int32_t day, int monthPosition)
-{
-    if (!IsMonthPosition(monthPosition)) {
-        return std::nullopt;
-    }
-    const TMonth& month = Months[static_cast<std::size_t>(monthPosition)];
-    if (day < 1 || day > month.Length) {
-        return std::nullopt;
-    }
-    return day + month.DaysBefore;
-}
 
 TCheckOutcome CheckInputs(const TInputs& inputs, TSolarState& state, const TShow& show)
 {

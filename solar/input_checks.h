@@ -5,9 +5,7 @@
 
 #include "solar/solar_state.h"
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,11 +30,7 @@ struct TInputs
 // Converts and checks the four inputs in a fixed order, showing a message for each failed check at the moment
 // it fails, and stores tilt and latitude in radians and the day number in the state. A text that fails its
 // first, guarded conversion and is converted again for its range check ends the command: EConvertError
-// propagates.
+// propagates. The day number is DayNumber's (solar/calendar.h).
 TCheckOutcome CheckInputs(const TInputs& inputs, TSolarState& state, const TShow& show);
-
-// The day number in a 365-day year (1 for 1 January), or none when the month position is not 0..11 or the day
-// is not a day of that month (February has 28).
-std::optional<std::int32_t> DayNumber(std::int32_t day, int monthPosition);
 
 } // namespace solar

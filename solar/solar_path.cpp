@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace solar {
 namespace {
@@ -52,55 +53,27 @@ Ext Squared(Ext x)
     return x * x;
 }
 
-std::int32_t Wrapping(std::int64_t value)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
-
-// The sines, cosines and lengths that stay the same for the whole day.
-struct TDayAngles
-{
-    Ext SinEps, CosEps, SinPhi, SinQ, CosQ;
-    detail::TAltitudeFactors Factors;
-};
-
-TDayAngles Prepare(TSolarState& s)
-{
-    s.D = Wrapping(std::int64_t{s.D} - 82);
-    s.Q = static_cast<Ext>(Wrapping(std::int64_t{2} * s.D)) * PiApprox / 365;
-    TDayAngles a{std::sin(s.Tilt), std::cos(s.Tilt), std::sin(s.Latitude), std::sin(s.Q), std::cos(s.Q), {}};
-    s.Px = static_cast<double>(a.CosQ);
-    s.Py = static_cast<double>(a.SinQ * a.CosEps);
-    s.Pz = static_cast<double>(-a.SinEps * a.SinQ);
-    s.Zz = static_cast<double>(a.SinPhi);
-    a.Factors = detail::AltitudeFactors(s);
-    // 82 days come off twice; the 5.4 h all but cancel the second 82 (82 / 365 * 24 = 5.39 h).
-    s.Offset = static_cast<double>(static_cast<Ext>(Wrapping(std::int64_t{s.D} - 82)) / 365 * 24 + 5.4L);
-    s.T = 0;
-    return a;
-}
-
 // The azimuth half: east and north components of the orbit vector at the observer, then the angle from north.
-bool ComputeAzimuth(TSolarState& s, const TDayAngles& a, Ext sinH, Ext cosH)
+bool ComputeAzimuth(const TPreparedDay& day, TSampleValues& v, Ext sinH, Ext cosH)
 {
-    const Ext east = -sinH * a.CosQ + cosH * a.CosEps * a.SinQ;
-    const Ext north = -a.SinPhi * cosH * a.CosQ - sinH * a.SinPhi * a.CosEps * a.SinQ -
-                      a.Factors.CosPhi * a.SinEps * a.SinQ;
-    if (!Store(east, s.E) || !Store(north, s.N) || s.N == 0) {
+    const Ext east = -sinH * day.CosQ + cosH * day.CosTilt * day.SinQ;
+    const Ext north = -day.SinLatitude * cosH * day.CosQ - sinH * day.SinLatitude * day.CosTilt * day.SinQ -
+                      day.CosLatitude * day.SinTilt * day.SinQ;
+    if (!Store(east, v.E) || !Store(north, v.N) || v.N == 0) {
         return false;
     }
-    if (!Store(static_cast<Ext>(s.E) / s.N, s.TanA)) {
+    if (!Store(static_cast<Ext>(v.E) / v.N, v.TanA)) {
         return false;
     }
-    s.S = s.N >= 0 ? -1 : 1;
+    v.S = v.N >= 0 ? -1 : 1;
     Ext arcCos = 0;
-    if (!Store(static_cast<Ext>(s.S) / std::sqrt(Squared(s.TanA) + 1), s.CosA) ||
-        !Store(static_cast<Ext>(s.CosA) * s.TanA, s.SinA) || !ArcCos(s.CosA, arcCos)) {
+    if (!Store(static_cast<Ext>(v.S) / std::sqrt(Squared(v.TanA) + 1), v.CosA) ||
+        !Store(static_cast<Ext>(v.CosA) * v.TanA, v.SinA) || !ArcCos(v.CosA, arcCos)) {
         return false;
     }
     // The clock alone picks the branch: from north through east before noon, on towards 360 after.
     const Ext degrees = arcCos * 180 / PiApprox;
-    return Store(s.T < 12 ? degrees : 360 - degrees, s.Azimuth);
+    return Store(v.T < 12 ? degrees : 360 - degrees, v.Azimuth);
 }
 
 TBranch BranchAt(double t)
@@ -108,133 +81,140 @@ TBranch BranchAt(double t)
     return t < 12 ? TBranch::BeforeNoon : TBranch::AfterNoon;
 }
 
-// One sample; false when it faulted. Points handed over before a fault stay with the sink.
-bool Sample(TSolarState& s, const TDayAngles& a, TPathSink& sink)
+// One sample at v.T; false when it faulted. Points handed over before a fault stay with the sink.
+bool Sample(const TPreparedDay& day, TSampleValues& v, TPathSink& sink)
 {
     Ext sinH = 0;
     Ext cosH = 0;
-    if (!detail::ComputeQuotient(s, a.Factors, sinH, cosH) || !detail::StoreAltitude(s, s.C)) {
+    if (!detail::ComputeQuotient(day, v, sinH, cosH) || !detail::StoreAltitude(v, v.C)) {
         return false;
     }
-    sink.Altitude(s.T, s.Altitude);
-    sink.Horizon(s.T);
-    if (!ComputeAzimuth(s, a, sinH, cosH)) {
+    sink.Altitude(v.T, v.Altitude);
+    sink.Horizon(v.T);
+    if (!ComputeAzimuth(day, v, sinH, cosH)) {
         return false;
     }
-    sink.Azimuth(s.T, s.Azimuth, BranchAt(s.T));
+    sink.Azimuth(v.T, v.Azimuth, BranchAt(v.T));
     return true;
 }
 
-bool GuardedSample(TSolarState& s, const TDayAngles& a, TPathSink& sink)
+bool GuardedSample(const TPreparedDay& day, TSampleValues& v, TPathSink& sink)
 {
     try {
-        return Sample(s, a, sink);
+        sink.BeginSample(v.T);
+        return Sample(day, v, sink);
     } catch (...) {
         return false; // whatever the sink raised fails this sample only
     }
 }
 
-// Collects every sample, failed ones included, for the collecting overloads; with a next sink it hands each
-// point on first and keeps only what that sink took.
+// The one loop of samples behind both the value and the command: on the working values given, which keep
+// what the last sample left. True when any sample failed.
+bool RunSamples(const TPreparedDay& day, TSampleValues& values, TPathSink& sink)
+{
+    values.T = 0;
+    sink.BeginRun();
+    bool faulted = false;
+    // The times accumulate by repeated addition, as the model has it, never as 0.2 * index.
+    for (; values.T <= 24; values.T = detail::NextSampleTime(values.T)) {
+        if (!GuardedSample(day, values, sink)) {
+            faulted = true;
+        }
+    }
+    return faulted;
+}
+
+// Takes no points: the collecting forms' next sink when they have none.
+struct TNoSink final : TPathSink
+{
+    void Altitude(double, double) override {}
+    void Horizon(double) override {}
+    void Azimuth(double, double, TBranch) override {}
+};
+
+// Collects every sample, failed ones included, handing each point on to the next sink first and keeping only
+// what that sink took.
 class TCollector final : public TPathSink
 {
 public:
-    TCollector(std::vector<TPathSample>& samples, TPathSink* next) : m_samples(samples), m_next(next) {}
+    explicit TCollector(TPathSink& next) : m_next(next) { m_samples.reserve(SamplesPerDay); }
 
-    void Start(double t) { m_samples.push_back({t, std::nullopt, std::nullopt, BranchAt(t)}); }
-    void BeginRun() override
+    void BeginRun() override { m_next.BeginRun(); }
+    void BeginSample(double t) override
     {
-        if (m_next != nullptr) {
-            m_next->BeginRun();
-        }
+        m_samples.push_back({t, std::nullopt, std::nullopt, BranchAt(t)});
+        m_next.BeginSample(t);
     }
     void Altitude(double t, double altitude) override
     {
-        if (m_next != nullptr) {
-            m_next->Altitude(t, altitude);
-        }
+        m_next.Altitude(t, altitude);
         m_samples.back().Altitude = altitude;
     }
-    void Horizon(double t) override
-    {
-        if (m_next != nullptr) {
-            m_next->Horizon(t);
-        }
-    }
+    void Horizon(double t) override { m_next.Horizon(t); }
     void Azimuth(double t, double azimuth, TBranch branch) override
     {
-        if (m_next != nullptr) {
-            m_next->Azimuth(t, azimuth, branch);
-        }
+        m_next.Azimuth(t, azimuth, branch);
         m_samples.back().Azimuth = azimuth;
     }
 
+    std::vector<TPathSample> Take() { return std::move(m_samples); }
+
 private:
-    std::vector<TPathSample>& m_samples;
-    TPathSink* m_next;
+    std::vector<TPathSample> m_samples;
+    TPathSink& m_next;
 };
 
-void Run(TSolarState& state, TPathSink& sink, TCollector* collector)
+// The state keeps what the preparation gave, as the model's own fields.
+void StorePrepared(const TPreparedDay& day, TSolarState& state)
 {
-    const TDayAngles angles = Prepare(state);
-    sink.BeginRun();
-    // The times accumulate by repeated addition, as the model has it, never as 0.2 * index.
-    for (; state.T <= 24; state.T = detail::NextSampleTime(state.T)) {
-        if (collector != nullptr) {
-            collector->Start(state.T);
-        }
-        if (!GuardedSample(state, angles, sink)) {
-            state.AzimuthFault = 1;
-        }
-    }
+    state.D = day.ReducedDay;
+    state.Q = day.Q;
+    state.Px = day.Px;
+    state.Py = day.Py;
+    state.Pz = day.Pz;
+    state.Zz = day.Zz;
+    state.Offset = day.Offset;
 }
 
-std::vector<TPathSample> Collected(TSolarState& state, TPathSink* next)
+std::vector<TPathSample> CollectedPath(TSolarState& state, TPathSink& next)
 {
-    std::vector<TPathSample> samples;
-    samples.reserve(SamplesPerDay);
-    TCollector collector(samples, next);
-    Run(state, collector, &collector);
-    return samples;
+    TCollector collector(next);
+    SamplePath(state, collector);
+    return collector.Take();
 }
 
 } // namespace
 
 namespace detail {
 
-TAltitudeFactors AltitudeFactors(const TSolarState& s)
+bool ComputeQuotient(const TPreparedDay& day, TSampleValues& v, Ext& sinH, Ext& cosH)
 {
-    return {std::cos(s.Latitude), std::sqrt(Squared(s.Px) + Squared(s.Py) + Squared(s.Pz))};
-}
-
-bool ComputeQuotient(TSolarState& s, const TAltitudeFactors& f, Ext& sinH, Ext& cosH)
-{
-    if (!Store((static_cast<Ext>(s.T) + s.Offset) * PiApprox / 12, s.H)) {
+    if (!Store((static_cast<Ext>(v.T) + day.Offset) * PiApprox / 12, v.H)) {
         return false;
     }
     // Standard functions of one argument: the compiler makes them a single sincos call.
-    sinH = std::sin(static_cast<Ext>(s.H));
-    cosH = std::cos(static_cast<Ext>(s.H));
-    if (!Store(cosH * f.CosPhi, s.Zx) || !Store(sinH * f.CosPhi, s.Zy)) {
+    sinH = std::sin(static_cast<Ext>(v.H));
+    cosH = std::cos(static_cast<Ext>(v.H));
+    if (!Store(cosH * day.CosLatitude, v.Zx) || !Store(sinH * day.CosLatitude, v.Zy)) {
         return false;
     }
     const Ext dot =
-        static_cast<Ext>(s.Px) * s.Zx + static_cast<Ext>(s.Py) * s.Zy + static_cast<Ext>(s.Pz) * s.Zz;
-    const Ext norm = f.OrbitLength * std::sqrt(Squared(s.Zx) + Squared(s.Zy) + Squared(s.Zz));
-    if (!Store(dot, s.Dot) || !Store(norm, s.Norm) || s.Norm == 0) {
+        static_cast<Ext>(day.Px) * v.Zx + static_cast<Ext>(day.Py) * v.Zy + static_cast<Ext>(day.Pz) * day.Zz;
+    const Ext norm = day.OrbitLength * std::sqrt(Squared(v.Zx) + Squared(v.Zy) + Squared(day.Zz));
+    if (!Store(dot, v.Dot) || !Store(norm, v.Norm) || v.Norm == 0) {
         return false;
     }
-    return Store(static_cast<Ext>(s.Dot) / s.Norm, s.C);
+    return Store(static_cast<Ext>(v.Dot) / v.Norm, v.C);
 }
 
-bool StoreAltitude(TSolarState& s, double c)
+bool StoreAltitude(TSampleValues& v, double c)
 {
     Ext arcSin = 0;
     if (!ArcSin(c, arcSin)) {
         return false;
     }
     // The minus sign turns the planet seen from the Sun into the Sun seen from the observer.
-    return Store(-arcSin * 180 / PiApprox, s.Altitude);
+    return Store(-arcSin * 180 / PiApprox, v.Altitude);
 }
 
 double NextSampleTime(double t)
@@ -244,19 +224,38 @@ double NextSampleTime(double t)
 
 } // namespace detail
 
+bool SampleDay(const TPreparedDay& day, TPathSink& sink)
+{
+    TSampleValues values;
+    return RunSamples(day, values, sink);
+}
+
+TDayRun SampleDay(const TPreparedDay& day)
+{
+    TNoSink none;
+    TCollector collector(none);
+    const bool faulted = SampleDay(day, collector);
+    return {collector.Take(), faulted};
+}
+
 void SamplePath(TSolarState& state, TPathSink& sink)
 {
-    Run(state, sink, nullptr);
+    const TPreparedDay day = PrepareDay({state.Tilt, state.Latitude, state.D});
+    StorePrepared(day, state);
+    if (RunSamples(day, state, sink)) {
+        state.AzimuthFault = 1;
+    }
 }
 
 std::vector<TPathSample> SamplePath(TSolarState& state)
 {
-    return Collected(state, nullptr);
+    TNoSink none;
+    return CollectedPath(state, none);
 }
 
 std::vector<TPathSample> SampleAndCollectPath(TSolarState& state, TPathSink& sink)
 {
-    return Collected(state, &sink);
+    return CollectedPath(state, sink);
 }
 
 } // namespace solar

@@ -15,9 +15,33 @@ namespace solar {
 // 3.1416 stands for pi everywhere in the model: degree-radian conversions, orbit and rotation angles.
 inline constexpr long double PiApprox = 3.1416L;
 
+// The working values of one sample, from its solar time to its azimuth. The window's command samples on the
+// program-wide state's own set, so that they keep their last values after a run (a value that a failed sample
+// did not reach keeps the one before); a day sampled as a value starts from a fresh set.
+struct TSampleValues
+{
+    double T = 0;  // solar time of the current sample, hours
+    double H = 0;  // rotation angle of the observer, radians
+    double Zx = 0; // zenith vector of the observer, equatorial frame; its z is the prepared day's
+    double Zy = 0;
+    double Dot = 0;      // scalar product of the orbit and zenith vectors
+    double Norm = 0;     // product of their lengths
+    double C = 0;        // Dot / Norm
+    double Altitude = 0; // degrees
+    double E = 0;        // east component of the orbit vector at the observer
+    double N = 0;        // north component
+    double TanA = 0;     // azimuth tangent
+    double CosA = 0;     // signed azimuth cosine
+    // Azimuth sine, CosA * TanA: nothing reads it, but the model stores it with the sample's other values, so
+    // it stays in the state.
+    double SinA = 0;
+    std::int32_t S = 0; // azimuth sign, -1 or +1
+    double Azimuth = 0; // degrees
+};
+
 // The program-wide calculation state. It starts at zero and carries its values from one command to the next:
 // a conversion that fails leaves the previous value in place.
-struct TSolarState
+struct TSolarState : TSampleValues
 {
     long double Tilt = 0;     // axis tilt, radians
     long double Latitude = 0; // latitude, radians
@@ -26,28 +50,13 @@ struct TSolarState
     std::uint8_t InputError = 0;
     std::uint8_t AzimuthFault = 0;
 
-    // The sampler's working values; they keep their last values after a run.
+    // What SamplePath prepared for the whole day; with the sample values, they keep their last values.
     long double Q = 0; // orbit angle, radians
     double Offset = 0; // clock offset, hours
-    double T = 0;      // solar time of the current sample, hours
-    double H = 0;      // rotation angle of the observer, radians
     double Px = 0;     // orbit vector: the planet seen from the Sun, equatorial frame
     double Py = 0;
     double Pz = 0;
-    double Zx = 0; // zenith vector of the observer, equatorial frame
-    double Zy = 0;
-    double Zz = 0;
-    double Dot = 0;      // scalar product of the two vectors
-    double Norm = 0;     // product of their lengths
-    double C = 0;        // Dot / Norm
-    double Altitude = 0; // degrees
-    double E = 0;        // east component of the orbit vector at the observer
-    double N = 0;        // north component
-    double TanA = 0;     // azimuth tangent
-    double CosA = 0;     // signed azimuth cosine
-    double SinA = 0;     // azimuth sine, kept for completeness: nothing reads it
-    std::int32_t S = 0;  // azimuth sign, -1 or +1
-    double Azimuth = 0;  // degrees
+    double Zz = 0; // z of the zenith vector: the sine of the latitude
 };
 
 } // namespace solar

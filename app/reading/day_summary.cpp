@@ -4,11 +4,12 @@
 #include "app/reading/day_summary.h"
 
 #include "app/locale/regional_format.h"
+#include "solar/calendar.h"
+#include "solar/solar_state.h"
 
 #include <QFontMetrics>
 #include <QStringList>
 
-#include <array>
 #include <cmath>
 
 namespace orvelis {
@@ -16,10 +17,12 @@ namespace {
 
 constexpr int MinutesPerDay = 24 * 60;
 
-// The months of the day numbers' 365-day year, with their names as a date writes them.
-constexpr std::array<int, 12> MonthLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-const std::array<const char*, 12> MonthNames{"января", "февраля", "марта",    "апреля",  "мая",    "июня",
-                                             "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+// The months as a date names them: "22 июня".
+const QStringList MonthsOfDates{
+    QStringLiteral("января"),  QStringLiteral("февраля"), QStringLiteral("марта"),
+    QStringLiteral("апреля"),  QStringLiteral("мая"),     QStringLiteral("июня"),
+    QStringLiteral("июля"),    QStringLiteral("августа"), QStringLiteral("сентября"),
+    QStringLiteral("октября"), QStringLiteral("ноября"),  QStringLiteral("декабря")};
 
 // The words that one wording of the line uses; the short one is for lines the full one makes too wide.
 struct TWording
@@ -35,15 +38,9 @@ const TWording FullWording{QStringLiteral("восход"), QStringLiteral("за�
 const TWording ShortWording{QStringLiteral("восх."), QStringLiteral("зах."), QStringLiteral("над гориз."),
                             QStringLiteral("наиб.")};
 
-// "22 июня" for day number 173: the way back from the day number the input checks make of a date.
-QString DateText(int dayNumber)
+QString DateText(const solar::TMonthDay& date)
 {
-    std::size_t month = 0;
-    while (month + 1 < MonthLengths.size() && dayNumber > MonthLengths[month]) {
-        dayNumber -= MonthLengths[month];
-        ++month;
-    }
-    return QStringLiteral("%1 %2").arg(dayNumber).arg(QString::fromUtf8(MonthNames[month]));
+    return QStringLiteral("%1 %2").arg(date.Day).arg(MonthsOfDates.value(date.MonthPosition));
 }
 
 // A time as the line shows it, to the nearest minute; the line's sums and differences work on these.
@@ -88,10 +85,12 @@ QString InputAngleText(double degrees, const TRegionalFormat& format)
     return text + QStringLiteral("°");
 }
 
-QString PlaceText(const TPlottedDay& day, const TRegionalFormat& format)
+QString PlaceText(const solar::TDayInputs& day, const TRegionalFormat& format)
 {
-    return QStringLiteral("широта %1, наклон %2")
-        .arg(InputAngleText(day.Latitude, format), InputAngleText(day.Tilt, format));
+    const auto degrees = [&format](long double radians) {
+        return InputAngleText(static_cast<double>(radians * 180 / solar::PiApprox), format);
+    };
+    return QStringLiteral("широта %1, наклон %2").arg(degrees(day.Latitude), degrees(day.Tilt));
 }
 
 // The highest altitude and its time; on a day whose altitude the line cannot tell from its lowest (the
@@ -165,18 +164,10 @@ QString EventsText(const solar::TDayEvents& events, const TRegionalFormat& forma
 
 } // namespace
 
-TPlottedDay PlottedDay(const solar::TSolarState& state)
+QString DaySummaryText(const solar::TDayInputs& day, const solar::TDayEvents& events,
+                       const TRegionalFormat& format, const QFontMetrics& metrics, int width)
 {
-    const auto degrees = [](long double radians) {
-        return static_cast<double>(radians * 180 / solar::PiApprox);
-    };
-    return {state.D, degrees(state.Latitude), degrees(state.Tilt)};
-}
-
-QString DaySummaryText(const TPlottedDay& day, const solar::TDayEvents& events, const TRegionalFormat& format,
-                       const QFontMetrics& metrics, int width)
-{
-    const QString date = DateText(day.DayNumber);
+    const QString date = DateText(solar::MonthDayOf(day.DayNumber).value());
     const QString full = EventsText(events, format, FullWording);
     // The fullest line that fits; the last one always does.
     const QStringList lines{date + QStringLiteral(", ") + PlaceText(day, format) + QStringLiteral(": ") +

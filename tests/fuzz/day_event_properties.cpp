@@ -25,11 +25,11 @@ std::string At(double t)
     return " at " + Exact(t) + " h";
 }
 
-std::string SampleFault(const solar::TSolarState& state, const std::vector<solar::TPathSample>& samples)
+std::string SampleFault(const solar::TPreparedDay& day, const std::vector<solar::TPathSample>& samples)
 {
     for (const solar::TPathSample& sample : samples) {
-        if (sample.Altitude && solar::ModelAltitude(state, sample.T) != *sample.Altitude) {
-            return "ModelAltitude is " + Exact(solar::ModelAltitude(state, sample.T)) + " at the sample" +
+        if (sample.Altitude && solar::ModelAltitude(day, sample.T) != *sample.Altitude) {
+            return "ModelAltitude is " + Exact(solar::ModelAltitude(day, sample.T)) + " at the sample" +
                    At(sample.T) + " of altitude " + Exact(*sample.Altitude);
         }
     }
@@ -38,7 +38,7 @@ std::string SampleFault(const solar::TSolarState& state, const std::vector<solar
 
 // The curve a little before and after each crossing: below then above for a rising, the other way for a
 // setting. The distance is a second, or half the gap to a neighbour that is closer.
-std::string CrossingFault(const solar::TSolarState& state, const TDayEvents& events)
+std::string CrossingFault(const solar::TPreparedDay& day, const TDayEvents& events)
 {
     const std::vector<solar::THorizonCrossing>& crossings = events.Crossings;
     for (std::size_t i = 0; i < crossings.size(); ++i) {
@@ -57,8 +57,8 @@ std::string CrossingFault(const solar::TSolarState& state, const TDayEvents& eve
             reach = std::min(reach, (crossings[i + 1].T - c.T) / 2);
         }
         const double sign = c.Kind == TCrossing::Rising ? 1 : -1;
-        if (!(sign * solar::ModelAltitude(state, c.T - reach) < 0 &&
-              sign * solar::ModelAltitude(state, c.T + reach) > 0)) {
+        if (!(sign * solar::ModelAltitude(day, c.T - reach) < 0 &&
+              sign * solar::ModelAltitude(day, c.T + reach) > 0)) {
             return std::string(c.Kind == TCrossing::Rising ? "the rising" : "the setting") + At(c.T) +
                    " is no such sign change of the curve within " + Exact(reach) + " h";
         }
@@ -67,7 +67,7 @@ std::string CrossingFault(const solar::TSolarState& state, const TDayEvents& eve
 }
 
 // The stretches between the span's ends and the crossings, judged by the curve at their middles.
-std::string StretchFault(const solar::TSolarState& state, const TDayEvents& events)
+std::string StretchFault(const solar::TPreparedDay& day, const TDayEvents& events)
 {
     std::vector<double> ends{0};
     for (const solar::THorizonCrossing& c : events.Crossings) {
@@ -79,7 +79,7 @@ std::string StretchFault(const solar::TSolarState& state, const TDayEvents& even
     double hoursAbove = 0;
     for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
         const double middle = (ends[i] + ends[i + 1]) / 2;
-        const double altitude = solar::ModelAltitude(state, middle);
+        const double altitude = solar::ModelAltitude(day, middle);
         // A stretch too short for the curve to leave its rounding tells nothing.
         if (ends[i + 1] - ends[i] > Tolerance && (altitude > 0) != expectAbove) {
             return "the curve" + At(middle) + " is " + Exact(altitude) + " degrees";
@@ -120,12 +120,12 @@ std::string SunriseFault(const TDayEvents& events)
     return {};
 }
 
-std::string ExtremeFault(const solar::TSolarState& state, const TDayEvents& events,
+std::string ExtremeFault(const solar::TPreparedDay& day, const TDayEvents& events,
                          const std::vector<solar::TPathSample>& samples)
 {
     for (const solar::TAltitudeAt& extreme : {events.Highest, events.Lowest}) {
         if (!(extreme.T >= 0 && extreme.T <= SpanEnd) ||
-            solar::ModelAltitude(state, extreme.T) != extreme.Altitude) {
+            solar::ModelAltitude(day, extreme.T) != extreme.Altitude) {
             return "Highest or Lowest, " + Exact(extreme.Altitude) + " degrees" + At(extreme.T) +
                    ", is no point of the curve within the span";
         }
@@ -142,12 +142,12 @@ std::string ExtremeFault(const solar::TSolarState& state, const TDayEvents& even
 
 } // namespace
 
-std::string DayEventsFault(const solar::TSolarState& state, const std::vector<solar::TPathSample>& samples)
+std::string DayEventsFault(const solar::TPreparedDay& day, const std::vector<solar::TPathSample>& samples)
 {
-    const TDayEvents events = solar::DayEvents(state);
+    const TDayEvents events = solar::DayEvents(day);
     for (const std::string& fault :
-         {SampleFault(state, samples), ExtremeFault(state, events, samples), CrossingFault(state, events),
-          StretchFault(state, events), SunriseFault(events)}) {
+         {SampleFault(day, samples), ExtremeFault(day, events, samples), CrossingFault(day, events),
+          StretchFault(day, events), SunriseFault(events)}) {
         if (!fault.empty()) {
             return "DayEvents: " + fault;
         }

@@ -8,6 +8,7 @@
 #include "tests/fuzz/violation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -182,11 +183,37 @@ std::string StateFault(const solar::TSolarState& before, const solar::TSolarStat
     return {};
 }
 
+bool SameBits(const std::optional<double>& a, const std::optional<double>& b)
+{
+    return a.has_value() == b.has_value() &&
+           (!a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
+}
+
+// What is wrong with the same day sampled as a value, against the command's samples, or nothing.
+std::string ValueFault(const solar::TPreparedDay& day, const std::vector<solar::TPathSample>& samples,
+                       bool anyFailed)
+{
+    const solar::TDayRun run = solar::SampleDay(day);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const solar::TPathSample& value = run.Samples.at(i);
+        if (!(SameBits(value.T, samples[i].T) && SameBits(value.Altitude, samples[i].Altitude) &&
+              SameBits(value.Azimuth, samples[i].Azimuth) && value.Branch == samples[i].Branch)) {
+            return "SampleDay gives " + Described(value, i) + " for " + Described(samples[i], i);
+        }
+    }
+    if (run.Samples.size() != samples.size() || run.Faulted != anyFailed) {
+        return "SampleDay gives " + std::to_string(run.Samples.size()) + " samples, faulted " +
+               std::to_string(run.Faulted);
+    }
+    return {};
+}
+
 } // namespace
 
 void CheckPath(solar::TSolarState& state)
 {
     const solar::TSolarState before = state;
+    const solar::TPreparedDay day = solar::PrepareDay({before.Tilt, before.Latitude, before.D});
     const std::vector<solar::TPathSample> samples = solar::SamplePath(state);
     const bool anyFailed = AnyFailed(samples);
     std::string fault = RunFault(samples);
@@ -197,7 +224,10 @@ void CheckPath(solar::TSolarState& state)
         fault = SinkFault(before, samples, anyFailed);
     }
     if (fault.empty()) {
-        fault = DayEventsFault(state, samples);
+        fault = ValueFault(day, samples, anyFailed);
+    }
+    if (fault.empty()) {
+        fault = DayEventsFault(day, samples);
     }
     if (!fault.empty()) {
         Violation("SamplePath for tilt " + Exact(before.Tilt) + " rad, latitude " + Exact(before.Latitude) +

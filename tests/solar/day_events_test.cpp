@@ -43,22 +43,25 @@ void PrintTo(const TDayCase& c, std::ostream* os)
     *os << c.Name;
 }
 
-// A day as the window prepares it: CheckInputs stores the day number, SamplePath the day's values.
+// A day from the window's inputs: CheckInputs turns the texts into radians and a day number, which are
+// prepared as a value.
 class DayEventsTable : public ::testing::TestWithParam<TDayCase>
 {
 protected:
     void SetUp() override
     {
         const TDayCase& c = GetParam();
+        solar::TSolarState state;
         const auto outcome = solar::CheckInputs(
-            {c.Tilt, c.Latitude, c.Day, c.Month, U'.'}, State,
+            {c.Tilt, c.Latitude, c.Day, c.Month, U'.'}, state,
             [](const std::string& text) { throw std::logic_error("unexpected message: " + text); });
         ASSERT_EQ(outcome, solar::TCheckOutcome::Accepted);
-        Samples = solar::SamplePath(State);
-        Events = solar::DayEvents(State);
+        Day = solar::PrepareDay({state.Tilt, state.Latitude, state.D});
+        Samples = solar::SampleDay(Day).Samples;
+        Events = solar::DayEvents(Day);
     }
 
-    solar::TSolarState State;
+    solar::TPreparedDay Day{};
     std::vector<solar::TPathSample> Samples;
     solar::TDayEvents Events{};
 };
@@ -87,8 +90,8 @@ TEST_P(DayEventsTable, EachCrossingIsASignChangeOfTheCurveWithinASecond)
         EXPECT_GE(crossing.T, previous);
         EXPECT_LE(crossing.T, 24);
         EXPECT_NE(crossing.Kind, previousKind) << "kinds alternate";
-        const double before = solar::ModelAltitude(State, crossing.T - Second);
-        const double after = solar::ModelAltitude(State, crossing.T + Second);
+        const double before = solar::ModelAltitude(Day, crossing.T - Second);
+        const double after = solar::ModelAltitude(Day, crossing.T + Second);
         const double sign = crossing.Kind == TCrossing::Rising ? 1 : -1;
         EXPECT_LT(sign * before, 0) << "at " << crossing.T << " h";
         EXPECT_GT(sign * after, 0) << "at " << crossing.T << " h";
@@ -99,11 +102,11 @@ TEST_P(DayEventsTable, EachCrossingIsASignChangeOfTheCurveWithinASecond)
 
 TEST_P(DayEventsTable, CurvePassesThroughEverySampleAndStaysWithinItsExtremes)
 {
-    EXPECT_EQ(Events.Highest.Altitude, solar::ModelAltitude(State, Events.Highest.T));
-    EXPECT_EQ(Events.Lowest.Altitude, solar::ModelAltitude(State, Events.Lowest.T));
+    EXPECT_EQ(Events.Highest.Altitude, solar::ModelAltitude(Day, Events.Highest.T));
+    EXPECT_EQ(Events.Lowest.Altitude, solar::ModelAltitude(Day, Events.Lowest.T));
     for (const solar::TPathSample& sample : Samples) {
         ASSERT_TRUE(sample.Altitude);
-        EXPECT_EQ(*sample.Altitude, solar::ModelAltitude(State, sample.T)) << "at " << sample.T << " h";
+        EXPECT_EQ(*sample.Altitude, solar::ModelAltitude(Day, sample.T)) << "at " << sample.T << " h";
         EXPECT_LE(*sample.Altitude, Events.Highest.Altitude) << "at " << sample.T << " h";
         EXPECT_GE(*sample.Altitude, Events.Lowest.Altitude) << "at " << sample.T << " h";
     }

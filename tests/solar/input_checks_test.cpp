@@ -202,22 +202,4 @@ INSTANTIATE_TEST_SUITE_P(
                       TDayCase{"December32", "32", December}, TDayCase{"HexBeyondMonth", "$FFFFFFFF", March}),
     TCaseName());
 
-TEST(DayNumber, CountsThroughA365DayYear)
-{
-    std::int32_t expected = 1;
-    for (int month = January; month <= December; ++month) {
-        for (std::int32_t day = 1; solar::DayNumber(day, month); ++day) {
-            EXPECT_EQ(solar::DayNumber(day, month), expected) << "month " << month << " day " << day;
-            ++expected;
-        }
-    }
-    EXPECT_EQ(expected, 366);
-}
-
-TEST(DayNumber, NoneWithoutAMonth)
-{
-    EXPECT_EQ(solar::DayNumber(1, None), std::nullopt);
-    EXPECT_EQ(solar::DayNumber(1, 12), std::nullopt);
-}
-
 } // namespace

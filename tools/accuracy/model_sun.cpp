@@ -13,6 +13,15 @@
 #include <string>
 
 namespace orvelis::accuracy {
+namespace {
+
+// The key numbers of the day the state was last sampled for: the run took the equinox's day number off D.
+solar::TDayEvents SampledDayEvents(const solar::TSolarState& state)
+{
+    return solar::DayEvents(solar::PrepareDay({state.Tilt, state.Latitude, state.D + 82}));
+}
+
+} // namespace
 
 TModelDay ModelDay(std::string_view latitudeText, int day, int monthPosition)
 {
@@ -38,7 +47,7 @@ double ModelDeclination(const solar::TSolarState& state)
 
 TDayTimes ModelDayTimes(const solar::TSolarState& state)
 {
-    const solar::TDayEvents events = solar::DayEvents(state);
+    const solar::TDayEvents events = SampledDayEvents(state);
     // A span that starts with a setting has no sunset after its sunrise: the time shows as not a number.
     constexpr double None = std::numeric_limits<double>::quiet_NaN();
     return {events.Kind, events.Sunrise.value_or(None), events.Sunset.value_or(None), events.DayLength};
@@ -46,7 +55,7 @@ TDayTimes ModelDayTimes(const solar::TSolarState& state)
 
 double ModelTransit(const solar::TSolarState& state)
 {
-    return solar::DayEvents(state).Highest.T;
+    return SampledDayEvents(state).Highest.T;
 }
 
 } // namespace orvelis::accuracy

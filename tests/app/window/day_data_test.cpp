@@ -46,12 +46,17 @@ QString Regional(const char* text)
                                            QStringLiteral("\\1") + Separator() + QStringLiteral("\\2"));
 }
 
-// The samples the core gives for the state's day, for what the window's data must read back to.
+// The day the window last plotted, from the program-wide state.
+solar::TPreparedDay PlottedDay()
+{
+    // The run took the equinox's day number off.
+    return solar::PrepareDay({SolarState.Tilt, SolarState.Latitude, SolarState.D + 82});
+}
+
+// The samples the core gives for that day, for what the window's data must read back to.
 std::vector<solar::TPathSample> CoreSamples()
 {
-    solar::TSolarState state = SolarState;
-    state.D += 82; // the run took the equinox's day number off
-    return solar::SamplePath(state);
+    return solar::SampleDay(PlottedDay()).Samples;
 }
 
 // A table's rows split into cells, its header first.
@@ -191,7 +196,7 @@ void DayDataTest::summaryFollowsEachAcceptedPlot()
     QCOMPARE(window.Shown, QStringList());
     QCOMPARE(Summary(window)->text(), text);
     // The numbers are the core's own key numbers of the plotted day.
-    const solar::TDayEvents events = solar::DayEvents(SolarState);
+    const solar::TDayEvents events = solar::DayEvents(PlottedDay());
     const QString highest = QString::number(events.Highest.Altitude, 'f', 2).replace('.', Separator());
     QVERIFY(text.contains(highest + QStringLiteral("°")));
     for (const solar::THorizonCrossing& crossing : events.Crossings) {
@@ -271,7 +276,7 @@ void DayDataTest::summaryReadsCrossingsInTheirOrder()
     }
     TWindowFixture window;
     const QLabel& label = *Summary(window);
-    const orvelis::TPlottedDay day{173, 56.1, 23.5};
+    const solar::TDayInputs day{23.5L * solar::PiApprox / 180, 56.1L * solar::PiApprox / 180, 173};
     const QString line = orvelis::DaySummaryText(day, events, orvelis::TRegionalFormat::FromSystem(),
                                                  label.fontMetrics(), label.width());
     QCOMPARE(line, text);
@@ -290,14 +295,10 @@ void DayDataTest::summaryFitsItsLabelOnEveryDay()
     for (const double latitude : {0.0, 56.1, 66.5321, 80.0, 89.9999, 90.0}) {
         for (const double tilt : {0.0001, 23.5, 40.0}) {
             for (int dayNumber = 1; dayNumber <= 365; ++dayNumber) {
-                solar::TSolarState state;
-                state.Latitude = latitude * solar::PiApprox / 180;
-                state.Tilt = tilt * solar::PiApprox / 180;
-                state.D = dayNumber;
-                const orvelis::TPlottedDay day = orvelis::PlottedDay(state);
-                solar::SamplePath(state);
-                const QString line = orvelis::DaySummaryText(day, solar::DayEvents(state), format,
-                                                             label.fontMetrics(), label.width());
+                const solar::TDayInputs day{tilt * solar::PiApprox / 180, latitude * solar::PiApprox / 180,
+                                            dayNumber};
+                const QString line = orvelis::DaySummaryText(day, solar::DayEvents(solar::PrepareDay(day)),
+                                                             format, label.fontMetrics(), label.width());
                 widest = std::max(widest, label.fontMetrics().horizontalAdvance(line));
                 QVERIFY2(widest <= label.width(), qPrintable(line));
                 QVERIFY2(line.contains(dated), qPrintable(line));
@@ -531,7 +532,7 @@ void DayDataTest::helpOpensByF1AndByTheMenuAsOneWindow()
     QVERIFY(QFile::exists(QStringLiteral(":/help/help_ru.html")));
     const QString text = help->toPlainText();
     for (const char* word : {"Увеличение", "16 пикселей", "Возврат", "правой кнопкой", "Влево", "Home", "End",
-                             "Escape", "Ctrl+C", "Копировать данные", "2,4°", "разделител"}) {
+                             "Escape", "Ctrl+C", "Копировать данные", "2,65°", "разделител"}) {
         QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     }
     QVERIFY(QTest::qWaitForWindowExposed(help));
