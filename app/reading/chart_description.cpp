@@ -3,17 +3,10 @@
 
 #include "app/reading/chart_description.h"
 
-#include <QStringList>
+#include "app/reading/date_text.h"
 
 namespace orvelis {
 namespace {
-
-// The months as a date names them: "22 июня".
-const QStringList MonthsOfDates{
-    QStringLiteral("января"),  QStringLiteral("февраля"), QStringLiteral("марта"),
-    QStringLiteral("апреля"),  QStringLiteral("мая"),     QStringLiteral("июня"),
-    QStringLiteral("июля"),    QStringLiteral("августа"), QStringLiteral("сентября"),
-    QStringLiteral("октября"), QStringLiteral("ноября"),  QStringLiteral("декабря")};
 
 QString QuantityText(TChartQuantity quantity)
 {
@@ -27,10 +20,9 @@ QString QuantityText(TChartQuantity quantity)
 
 QString DayText(const TPlottedDay& day)
 {
-    return QStringLiteral("Наклонение оси %1°, широта %2°, %3 %4. %5. Клавиши Влево и Вправо читают значения "
+    return QStringLiteral("Наклонение оси %1°, широта %2°, %3. %4. Клавиши Влево и Вправо читают значения "
                           "по отсчётам, Home и End — первый и последний, Escape скрывает показ.")
-        .arg(day.Tilt, day.Latitude, QString::number(day.Day), MonthsOfDates.value(day.Month),
-             day.KeyNumbers);
+        .arg(day.Tilt, day.Latitude, DateText({day.Day, day.Month}), day.KeyNumbers);
 }
 
 } // namespace

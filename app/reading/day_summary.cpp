@@ -4,6 +4,7 @@
 #include "app/reading/day_summary.h"
 
 #include "app/locale/regional_format.h"
+#include "app/reading/date_text.h"
 #include "solar/calendar.h"
 #include "solar/solar_state.h"
 
@@ -16,13 +17,6 @@ namespace orvelis {
 namespace {
 
 constexpr int MinutesPerDay = 24 * 60;
-
-// The months as a date names them: "22 июня".
-const QStringList MonthsOfDates{
-    QStringLiteral("января"),  QStringLiteral("февраля"), QStringLiteral("марта"),
-    QStringLiteral("апреля"),  QStringLiteral("мая"),     QStringLiteral("июня"),
-    QStringLiteral("июля"),    QStringLiteral("августа"), QStringLiteral("сентября"),
-    QStringLiteral("октября"), QStringLiteral("ноября"),  QStringLiteral("декабря")};
 
 // The words that one wording of the line uses; the short one is for lines the full one makes too wide.
 struct TWording
@@ -37,11 +31,6 @@ const TWording FullWording{QStringLiteral("восход"), QStringLiteral("за�
                            QStringLiteral("над горизонтом"), QStringLiteral("наибольшая высота")};
 const TWording ShortWording{QStringLiteral("восх."), QStringLiteral("зах."), QStringLiteral("над гориз."),
                             QStringLiteral("наиб.")};
-
-QString DateText(const solar::TMonthDay& date)
-{
-    return QStringLiteral("%1 %2").arg(date.Day).arg(MonthsOfDates.value(date.MonthPosition));
-}
 
 // A time as the line shows it, to the nearest minute; the line's sums and differences work on these.
 int ShownMinutes(double hours)
