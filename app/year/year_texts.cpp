@@ -4,6 +4,7 @@
 #include "app/year/year_texts.h"
 
 #include "app/locale/regional_format.h"
+#include "app/reading/date_text.h"
 #include "solar/calendar.h"
 
 #include <array>
@@ -12,9 +13,6 @@
 namespace orvelis {
 namespace {
 
-const std::array<const char*, 12> MonthsOfDates{"января",   "февраля", "марта",  "апреля",
-                                                "мая",      "июня",    "июля",   "августа",
-                                                "сентября", "октября", "ноября", "декабря"};
 const std::array<const char*, 12> ShortMonths{"янв", "фев", "мар", "апр", "май", "июн",
                                               "июл", "авг", "сен", "окт", "ноя", "дек"};
 
@@ -33,11 +31,8 @@ QString TwoDigits(int value)
 QString DateText(std::int32_t dayNumber)
 {
     const std::optional<solar::TMonthDay> date = solar::MonthDayOf(dayNumber);
-    if (!date) {
-        return QStringLiteral("день № %1").arg(dayNumber); // a day the checks let through beyond the year
-    }
-    return QStringLiteral("%1 %2").arg(date->Day).arg(
-        QString::fromUtf8(MonthsOfDates[static_cast<std::size_t>(date->MonthPosition)]));
+    // A day the checks let through beyond the year has no date.
+    return date ? DateText(*date) : QStringLiteral("день № %1").arg(dayNumber);
 }
 
 QString ShortMonthName(int position)

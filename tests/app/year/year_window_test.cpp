@@ -344,8 +344,10 @@ void YearWindowTest::keysStepAndReturnPlotsTheDateInTheMainWindow()
     // The main window's key numbers are the year's for that day, and the year window marks it now.
     const solar::TDayEvents events = window.Year()[static_cast<std::size_t>(dayNumber - 1)].Events;
     QCOMPARE(solar::DayEvents(solar::PrepareDay(PlottedInputs())), events);
-    QCOMPARE(m_window->Find<QLabel>("DaySummaryLabel")->text(),
-             orvelis::DaySummaryText(events, orvelis::TRegionalFormat::FromSystem()));
+    const QLabel& summary = *m_window->Find<QLabel>("DaySummaryLabel");
+    QCOMPARE(summary.text(),
+             orvelis::DaySummaryText(PlottedInputs(), events, orvelis::TRegionalFormat::FromSystem(),
+                                     summary.fontMetrics(), summary.width()));
     QVERIFY(PlaceText().endsWith(QStringLiteral(": ") + orvelis::DateText(dayNumber)));
     QVERIFY(window.isVisible());
 }
