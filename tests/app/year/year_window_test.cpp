@@ -4,6 +4,9 @@
 // The window "Солнце за год" as a user reaches and reads it: its entry, the plot it follows, its keys and
 // readouts, the dates it hands back to the main window, and its data and pictures.
 #include "tests/app/window/window_fixture.h"
+#include "tests/support/core_text.h"
+#include "tests/support/regional_text.h"
+#include "tests/support/table_text.h"
 
 #include "app/export/widget_export.h"
 #include "app/locale/regional_format.h"
@@ -39,40 +42,15 @@
 
 namespace {
 
-QString Separator()
-{
-    return orvelis::TRegionalFormat::FromSystem().SeparatorText();
-}
-
-QString Regional(const char* text)
-{
-    return QString::fromUtf8(text).replace(QLatin1Char('.'), Separator());
-}
+using regional_text::Regional;
+using regional_text::Separator;
+using table_text::Number;
+using table_text::Rows;
 
 // The plotted day as the core computes it from the inputs the checks stored.
 solar::TDayInputs PlottedInputs()
 {
     return {SolarState.Tilt, SolarState.Latitude, SolarState.D + 82}; // the run took the equinox off
-}
-
-// A cell read back as a number, none for an empty one.
-std::optional<double> Number(QString cell, const QString& separator)
-{
-    if (cell.isEmpty()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const double value = cell.replace(separator, QStringLiteral(".")).toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::optional<double>(std::nan(""));
-}
-
-QList<QStringList> Rows(const QString& text, QChar separator, const QString& lineEnd)
-{
-    QList<QStringList> rows;
-    for (const QString& line : text.split(lineEnd, Qt::SkipEmptyParts)) {
-        rows << line.split(separator);
-    }
-    return rows;
 }
 
 bool Near(std::optional<double> got, std::optional<double> want, double tolerance)
@@ -361,7 +339,7 @@ void YearWindowTest::aChosenDateMeetsTheMainWindowsChecks()
     Focus(DayChart());
     QTest::keyClick(&DayChart(), Qt::Key_Home);
     QTest::keyClick(&DayChart(), Qt::Key_Return);
-    QCOMPARE(m_window->Shown, QStringList{QString::fromUtf8(solar::messages::LatitudeAboveNinety.data())});
+    QCOMPARE(m_window->Shown, QStringList{Text(solar::messages::LatitudeAboveNinety)});
     QCOMPARE(m_window->Combo("ComboBox2")->currentText(), QStringLiteral("01"));
     QCOMPARE(m_window->Combo("ComboBox1")->currentIndex(), January);
     QCOMPARE(m_window->Form->LastRun().size(), plotted.size());
