@@ -83,6 +83,7 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
     m_sunPathChart->setObjectName(QStringLiteral("SunPathChart"));
     m_sunPathChart->chart()->setTitle(
         QStringLiteral("ПУТЬ СОЛНЦА ПО НЕБУ: АЗИМУТ ПО КРУГУ, ВЫСОТА ОТ ГОРИЗОНТА (КРАЙ) ДО ЗЕНИТА (ЦЕНТР)"));
+    DescribeCharts();
 
     auto* year = new QWidget;
     auto* charts = new QVBoxLayout(year);
@@ -119,6 +120,26 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
 }
 
 TYearWindow::~TYearWindow() = default;
+
+// What each chart shows and how its keys read it, for assistive technology; the readout's box has the
+// values.
+void TYearWindow::DescribeCharts()
+{
+    const QString yearKeys =
+        QStringLiteral("Влево и Вправо — на день, Page Up и Page Down — на месяц, Home и End — "
+                       "первый и последний день; Return строит день в главном окне.");
+    m_dayChart->setAccessibleName(QStringLiteral("Восход и заход Солнца за год"));
+    m_dayChart->setAccessibleDescription(
+        QStringLiteral("По месяцам: время восхода и захода, день, ночь, полярный день и полярная ночь. ") +
+        yearKeys);
+    m_heightChart->setAccessibleName(QStringLiteral("Высота Солнца за год"));
+    m_heightChart->setAccessibleDescription(
+        QStringLiteral("По месяцам: наибольшая и наименьшая высота Солнца за сутки и горизонт. ") + yearKeys);
+    m_sunPathChart->setAccessibleName(QStringLiteral("Путь Солнца по небу"));
+    m_sunPathChart->setAccessibleDescription(
+        QStringLiteral("Пути Солнца над горизонтом 21 марта, 22 июня, 23 сентября, 22 декабря и в день "
+                       "построения. Влево и Вправо — по точкам пути, Page Up и Page Down — другой путь."));
+}
 
 void TYearWindow::CreateMenu(TReadableChart& chart, const TTableSource& table)
 {

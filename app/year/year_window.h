@@ -63,6 +63,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void DescribeCharts();
     void CreateMenu(TReadableChart& chart, const TTableSource& table);
     void ApplyRegionalFormat();
     void Refresh();
