@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/chart/chart_axis.h"
+#include "app/chart/chart_legend.h"
 #include "app/chart/chart_navigation.h"
 #include "app/chart/chart_overlay.h"
 #include "app/chart/line_series.h"
@@ -83,8 +84,13 @@ public:
     // The locale whose separators the axis labels are written with; the default locale until set.
     void SetNumberLocale(const QLocale& locale);
 
-    // A new, empty line series on this chart, drawn `penWidth` pixels wide; the chart owns it.
+    // A new, empty line series on this chart, drawn `penWidth` pixels wide over the series added before it;
+    // the chart owns it.
     TLineSeries* AddSeries(int penWidth);
+
+    // The legend in the plot's top left corner, drawn on screen and into images; none while empty.
+    void SetLegend(const QList<orvelis::chart::TLegendEntry>& entries);
+    const QList<orvelis::chart::TLegendEntry>& Legend() const { return m_legend->Entries(); }
 
     // What the axes show now: the data's own span in the full view (0 to 0 on an empty chart), the chosen
     // one after a zoom or pan; and the texts of their tick labels, lowest value first.
@@ -159,6 +165,7 @@ private:
     std::vector<std::unique_ptr<TLineSeries>> m_series;
     orvelis::chart::TChartNavigation m_navigation;
     orvelis::chart::TChartOverlay* m_overlay; // owned by the viewport
+    orvelis::chart::TChartLegend* m_legend;   // owned by the chart
 
     // The Qt chart lags behind the series, the axes' spans, the properties or the size.
     bool m_outOfDate = false;
