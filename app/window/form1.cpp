@@ -14,7 +14,9 @@
 #include "app/window/chart_menu.h"
 #include "app/window/enter_press.h"
 #include "app/window/message_operations.h"
+#include "app/window/month_list.h"
 #include "app/window/series_sink.h"
+#include "app/window/step_keys.h"
 #include "app/window/window_placement.h"
 #include "solar/day_events.h"
 #include "solar/input_checks.h"
@@ -75,6 +77,8 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
     connect(ui->Button3, &QPushButton::clicked, this, command(&TForm1::Button3Click));
     connect(ui->Button4, &QPushButton::clicked, this, command(&TForm1::Button4Click));
+    new orvelis::TStepKeys(*this, {*ui->Edit1, *ui->Edit2, *ui->ComboBox2, *ui->ComboBox1}, m_format,
+                           command(&TForm1::Button1Click));
     for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4}) {
         orvelis::PressOnEnter(*button);
     }
@@ -137,11 +141,9 @@ void TForm1::ApplyRegionalFormat()
     }
 }
 
-// The month is the entry the field's text names, as picking it from the list writes it or as typed, with
-// blanks around it and in any case; any other text names none, so that it never plots a month picked earlier.
 int TForm1::MonthPosition() const
 {
-    return ui->ComboBox1->findText(ui->ComboBox1->currentText().trimmed(), Qt::MatchFixedString);
+    return orvelis::MonthPosition(*ui->ComboBox1);
 }
 
 void TForm1::changeEvent(QEvent* event)
