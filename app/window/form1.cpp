@@ -5,6 +5,7 @@
 
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
+#include "app/compare/comparison.h"
 #include "app/export/data_out.h"
 #include "app/export/widget_export.h"
 #include "app/help/help_window.h"
@@ -66,7 +67,8 @@ TForm1::TForm1(QWidget* parent)
     // own size is its client area.
     move(210, 105);
     CreateSeries();
-    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_lastRun, m_format);
+    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_lastRun,
+                                                       m_comparison->Pins().Runs(), m_format);
     ApplyRegionalFormat();
     ShowDecimalDefaults();
     const auto command = [this](void (TForm1::*handler)()) {
@@ -79,6 +81,8 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Button4, &QPushButton::clicked, this, command(&TForm1::Button4Click));
     new orvelis::TStepKeys(*this, {*ui->Edit1, *ui->Edit2, *ui->ComboBox2, *ui->ComboBox1}, m_format,
                            command(&TForm1::Button1Click));
+    connect(m_comparison.get(), &orvelis::TComparison::pinsChanged, m_readout.get(),
+            &orvelis::TDayReadout::Hide);
     for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4}) {
         orvelis::PressOnEnter(*button);
     }
@@ -99,11 +103,13 @@ void TForm1::CreateChartMenu(TChart& chart)
 {
     auto* menu = new orvelis::TChartMenu(*this, chart);
     QAction* copyData = menu->Add(
-        QStringLiteral("Копировать данные"), [this] { orvelis::CopySamples(m_lastRun, m_format); },
+        QStringLiteral("Копировать данные"),
+        [this] { orvelis::CopySamples(m_lastRun, m_format, m_comparison->Pins().Runs()); },
         QKeySequence::Copy);
     menu->Add(QStringLiteral("Копировать изображение"), [&chart] { orvelis::CopyImage(chart); });
     QAction* saveData = menu->Add(QStringLiteral("Сохранить данные…"),
                                   [this] { orvelis::SaveSamples(DataSaveDialog, m_lastRun); });
+    m_comparison->AddMenuEntries(*menu);
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
     m_dataActions.insert(m_dataActions.end(), {copyData, saveData});
 }
@@ -119,6 +125,8 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateSeries()
 {
+    // The pinned days' lines first, so that the plotted run's are drawn over them.
+    m_comparison = std::make_unique<orvelis::TComparison>(*ui->Chart1, *ui->Chart2, m_lastRun, m_format);
     Series1 = ui->Chart1->AddSeries(2);
     Series2 = ui->Chart1->AddSeries(3);
     Series3 = ui->Chart2->AddSeries(2);
@@ -181,6 +189,7 @@ void TForm1::Button1Click()
     const solar::TDayInputs plotted{SolarState.Tilt, SolarState.Latitude, SolarState.D}; // the run reduces D
     m_lastRun = solar::SampleAndCollectPath(SolarState, sink);
     EnableDataActions();
+    m_comparison->Plotted({plotted, SolarState.Day, MonthPosition()});
     const solar::TDayEvents events = solar::DayEvents(solar::PrepareDay(plotted));
     ui->DaySummaryLabel->setText(orvelis::DaySummaryText(events, m_format));
     if (SolarState.AzimuthFault == 1) {
@@ -216,6 +225,7 @@ void TForm1::Button4Click()
     orvelis::ClearAll(*Series1, *Series2, *Series3, *Series4);
     ui->DaySummaryLabel->clear();
     m_lastRun.clear();
+    m_comparison->Forget();
     EnableDataActions();
     orvelis::show(CreditText());
     QCoreApplication::quit();

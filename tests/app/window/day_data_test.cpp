@@ -19,10 +19,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -134,6 +136,8 @@ const QString CopyData = QStringLiteral("Копировать данные");
 const QString CopyImage = QStringLiteral("Копировать изображение");
 const QString SaveData = QStringLiteral("Сохранить данные…");
 const QString Help = QStringLiteral("Справка");
+const QString Pin = QStringLiteral("Закрепить для сравнения");
+const QString Unpin = QStringLiteral("Убрать закреплённые");
 
 void DayDataTest::summaryFollowsEachAcceptedPlot_data()
 {
@@ -267,7 +271,7 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, Help}));
+        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, Pin, Unpin, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
@@ -301,6 +305,8 @@ void DayDataTest::menuOpensByTheKeysAtTheReadoutOrTheCentre()
     QTest::keyClick(chart, keys.key(), keys.keyboardModifiers());
     QMenu* menu = Menu(window, "Chart2");
     QTRY_VERIFY(menu->isVisible());
+    // A menu that would reach past the screen's right edge is moved back onto the screen.
+    expected.setX(std::min(expected.x(), menu->screen()->availableGeometry().right() + 1 - menu->width()));
     QCOMPARE(menu->pos(), expected);
     menu->hide();
     // The entries' shortcuts are the chart's own.
