@@ -70,6 +70,8 @@ protected:
 
 private:
     void CreateSeries();
+    void MakeAccessible();
+    void DescribeCharts();
     void CreateChartMenu(TChart& chart);
     void EnableDataActions();
     void ShowDecimalDefaults();
