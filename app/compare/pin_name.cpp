@@ -4,19 +4,11 @@
 #include "app/compare/pin_name.h"
 
 #include "app/locale/short_decimal.h"
+#include "app/reading/date_text.h"
 #include "solar/solar_state.h"
-
-#include <QStringList>
 
 namespace orvelis {
 namespace {
-
-// The months as a date names them, in the genitive.
-const QStringList MonthsOfADate{
-    QStringLiteral("января"),  QStringLiteral("февраля"), QStringLiteral("марта"),
-    QStringLiteral("апреля"),  QStringLiteral("мая"),     QStringLiteral("июня"),
-    QStringLiteral("июля"),    QStringLiteral("августа"), QStringLiteral("сентября"),
-    QStringLiteral("октября"), QStringLiteral("ноября"),  QStringLiteral("декабря")};
 
 // Back from the radians the checks stored, by the same 3.1416; the decimals typed come back as typed.
 QString Degrees(long double radians, const TRegionalFormat& format)
@@ -28,10 +20,10 @@ QString Degrees(long double radians, const TRegionalFormat& format)
 
 QString PlotName(const TPlotInputs& inputs, const TRegionalFormat& format)
 {
-    return QStringLiteral("%1, %2, %3 %4")
-        .arg(Degrees(inputs.Day.Tilt, format), Degrees(inputs.Day.Latitude, format))
-        .arg(inputs.DayOfMonth)
-        .arg(MonthsOfADate.value(inputs.MonthPosition));
+    // The date as entered: a day beyond its month's end is named so, not as the day it runs on to.
+    return QStringLiteral("%1, %2, %3")
+        .arg(Degrees(inputs.Day.Tilt, format), Degrees(inputs.Day.Latitude, format),
+             DateText({inputs.DayOfMonth, inputs.MonthPosition}));
 }
 
 } // namespace orvelis
