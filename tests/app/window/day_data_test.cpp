@@ -118,6 +118,12 @@ private:
     {
         return window.Find<QMenu>((QByteArray(chart) + "Menu").constData());
     }
+    // Where a menu asked for at `at` opens: there, or moved back onto the screen where it would reach past
+    // the screen's right edge.
+    static QPoint OpenedAt(const QMenu& menu, QPoint at)
+    {
+        return {std::min(at.x(), menu.screen()->availableGeometry().right() + 1 - menu.width()), at.y()};
+    }
     // The menu entry of that text, opened by a right click as a user opens it.
     static QAction* Entry(const TWindowFixture& window, const char* chart, const QString& text)
     {
@@ -378,9 +384,7 @@ void DayDataTest::menuOpensByTheKeysAtTheReadoutOrTheCentre()
     QTest::keyClick(chart, keys.key(), keys.keyboardModifiers());
     QMenu* menu = Menu(window, "Chart2");
     QTRY_VERIFY(menu->isVisible());
-    // A menu that would reach past the screen's right edge is moved back onto the screen.
-    expected.setX(std::min(expected.x(), menu->screen()->availableGeometry().right() + 1 - menu->width()));
-    QCOMPARE(menu->pos(), expected);
+    QCOMPARE(menu->pos(), OpenedAt(*menu, expected));
     menu->hide();
     // The entries' shortcuts are the chart's own.
     QVERIFY(chart->actions().contains(menu->actions().front()));
@@ -404,7 +408,8 @@ void DayDataTest::menuKeyWithThePlatformsOwnRequestOpensOneMenu()
     QMenu* menu = Menu(window, "Chart2");
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(requests, 1);
-    QCOMPARE(menu->pos(), chart->viewport()->mapToGlobal(chart->viewport()->rect().center()));
+    QCOMPARE(menu->pos(),
+             OpenedAt(*menu, chart->viewport()->mapToGlobal(chart->viewport()->rect().center())));
     menu->hide();
 }
 
