@@ -176,7 +176,7 @@ private:
     orvelis::chart::TChartOverlay* m_overlay; // owned by the viewport
     std::optional<orvelis::chart::TChartReading> m_reading;
     QPointer<QWidget> m_accessibleLabel;
-    orvelis::chart::TChartLegend* m_legend;   // owned by the chart
+    orvelis::chart::TChartLegend* m_legend; // owned by the chart
 
     // The Qt chart lags behind the series, the axes' spans, the properties or the size.
     bool m_outOfDate = false;

@@ -179,8 +179,8 @@ TEvent TWindowMonkey::PressStepKey()
     const bool date = Chance(m_random, 50);
     const char* field = Chance(m_random, 50) ? "Edit1" : "Edit2";
     QWidget* target = date ? Pick(m_random, {static_cast<QWidget*>(m_window.Edit(field)),
-                                              static_cast<QWidget*>(m_window.Combo("ComboBox1")),
-                                              static_cast<QWidget*>(m_window.Chart("Chart2"))})
+                                             static_cast<QWidget*>(m_window.Combo("ComboBox1")),
+                                             static_cast<QWidget*>(m_window.Chart("Chart2"))})
                            : m_window.Edit(field);
     const Qt::Key key = date ? Pick(m_random, {Qt::Key_PageUp, Qt::Key_PageDown})
                              : Pick(m_random, {Qt::Key_Up, Qt::Key_Down});
@@ -188,8 +188,9 @@ TEvent TWindowMonkey::PressStepKey()
         Chance(m_random, 30) ? (date ? Qt::ControlModifier : Qt::ShiftModifier) : Qt::NoModifier;
     QTest::keyClick(target, key, modifiers);
     return {.Kind = TEvent::TKind::Plot,
-            .Description = QStringLiteral("%1: step key %2").arg(target->objectName()).arg(
-                QKeySequence(QKeyCombination(modifiers, key)).toString())};
+            .Description = QStringLiteral("%1: step key %2")
+                               .arg(target->objectName())
+                               .arg(QKeySequence(QKeyCombination(modifiers, key)).toString())};
 }
 
 TEvent TWindowMonkey::PressPlot()
