@@ -15,9 +15,10 @@
 
 namespace orvelis {
 
-void CopySamples(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format)
+void CopySamples(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format,
+                 const std::vector<TNamedRun>& others)
 {
-    QGuiApplication::clipboard()->setText(SamplesAsTabText(samples, format));
+    QGuiApplication::clipboard()->setText(SamplesAsTabText(samples, format, others));
 }
 
 void CopyImage(QWidget& widget)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/export/sample_table.h"
 #include "solar/solar_path.h"
 
 #include <vector>
@@ -14,8 +15,10 @@ namespace orvelis {
 
 class TRegionalFormat;
 
-// The samples on the clipboard as tab-separated text in the regional format, for a spreadsheet.
-void CopySamples(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format);
+// The samples on the clipboard as tab-separated text in the regional format, for a spreadsheet, with the
+// columns of the `others` beside them.
+void CopySamples(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format,
+                 const std::vector<TNamedRun>& others = {});
 
 // The widget on the clipboard as an image, drawn as the bitmap export draws it.
 void CopyImage(QWidget& widget);

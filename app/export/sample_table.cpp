@@ -13,8 +13,9 @@
 namespace orvelis {
 namespace {
 
-const QStringList Header{QStringLiteral("Время, ч"), QStringLiteral("Высота, град"),
-                         QStringLiteral("Азимут, град")};
+const QString AltitudeHeader = QStringLiteral("Высота, град");
+const QString AzimuthHeader = QStringLiteral("Азимут, град");
+const QStringList Header{QStringLiteral("Время, ч"), AltitudeHeader, AzimuthHeader};
 
 // A row's three cells, each from the sample's value through the given writer; an empty cell for none.
 template <class Write> QStringList Cells(const solar::TPathSample& sample, Write write)
@@ -33,12 +34,23 @@ QString RoundTrip(double value, int)
 
 } // namespace
 
-QString SamplesAsTabText(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format)
+QString SamplesAsTabText(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format,
+                         const std::vector<TNamedRun>& others)
 {
     const auto fixed = [&format](double value, int decimals) { return format.Fixed(value, decimals); };
-    QString text = Header.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const solar::TPathSample& sample : samples) {
-        text += Cells(sample, fixed).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    QStringList header = Header;
+    for (const TNamedRun& other : others) {
+        const QString named = QStringLiteral(" (%1)").arg(other.Name);
+        header << AltitudeHeader + named << AzimuthHeader + named;
+    }
+    QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        QStringList row = Cells(samples[i], fixed);
+        // The other runs' times are the same; their angles go beside this run's.
+        for (const TNamedRun& other : others) {
+            row << Cells(other.Samples[i], fixed).mid(1);
+        }
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
 }

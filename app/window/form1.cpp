@@ -5,6 +5,7 @@
 
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
+#include "app/compare/comparison.h"
 #include "app/export/data_out.h"
 #include "app/export/widget_export.h"
 #include "app/help/help_window.h"
@@ -18,7 +19,9 @@
 #include "app/window/focus_return.h"
 #include "app/window/focus_ring.h"
 #include "app/window/message_operations.h"
+#include "app/window/month_list.h"
 #include "app/window/series_sink.h"
+#include "app/window/step_keys.h"
 #include "app/window/window_placement.h"
 #include "app/year/year_entry.h"
 #include "solar/day_events.h"
@@ -70,7 +73,8 @@ TForm1::TForm1(QWidget* parent)
     // own size is its client area.
     move(210, 105);
     CreateSeries();
-    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_lastRun, m_format);
+    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_lastRun,
+                                                       m_comparison->Pins().Runs(), m_format);
     ApplyRegionalFormat();
     ShowDecimalDefaults();
     const auto command = [this](void (TForm1::*handler)()) {
@@ -81,6 +85,10 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
     connect(ui->Button3, &QPushButton::clicked, this, command(&TForm1::Button3Click));
     connect(ui->Button4, &QPushButton::clicked, this, command(&TForm1::Button4Click));
+    new orvelis::TStepKeys(*this, {*ui->Edit1, *ui->Edit2, *ui->ComboBox2, *ui->ComboBox1}, m_format,
+                           command(&TForm1::Button1Click));
+    connect(m_comparison.get(), &orvelis::TComparison::pinsChanged, m_readout.get(),
+            &orvelis::TDayReadout::Hide);
     for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4}) {
         orvelis::PressOnEnter(*button);
     }
@@ -157,12 +165,14 @@ void TForm1::CreateChartMenu(TChart& chart)
 {
     auto* menu = new orvelis::TChartMenu(*this, chart);
     QAction* copyData = menu->Add(
-        QStringLiteral("Копировать данные"), [this] { orvelis::CopySamples(m_lastRun, m_format); },
+        QStringLiteral("Копировать данные"),
+        [this] { orvelis::CopySamples(m_lastRun, m_format, m_comparison->Pins().Runs()); },
         QKeySequence::Copy);
     menu->Add(QStringLiteral("Копировать изображение"), [&chart] { orvelis::CopyImage(chart); });
     QAction* saveData = menu->Add(QStringLiteral("Сохранить данные…"),
                                   [this] { orvelis::SaveSamples(DataSaveDialog, m_lastRun); });
     menu->Menu().addAction(&m_yearEntry->Entry());
+    m_comparison->AddMenuEntries(*menu);
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
     m_dataActions.insert(m_dataActions.end(), {copyData, saveData});
 }
@@ -178,6 +188,8 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateSeries()
 {
+    // The pinned days' lines first, so that the plotted run's are drawn over them.
+    m_comparison = std::make_unique<orvelis::TComparison>(*ui->Chart1, *ui->Chart2, m_lastRun, m_format);
     Series1 = ui->Chart1->AddSeries(2);
     Series2 = ui->Chart1->AddSeries(3);
     Series3 = ui->Chart2->AddSeries(2);
@@ -200,11 +212,9 @@ void TForm1::ApplyRegionalFormat()
     }
 }
 
-// The month is the entry the field's text names, as picking it from the list writes it or as typed, with
-// blanks around it and in any case; any other text names none, so that it never plots a month picked earlier.
 int TForm1::MonthPosition() const
 {
-    return ui->ComboBox1->findText(ui->ComboBox1->currentText().trimmed(), Qt::MatchFixedString);
+    return orvelis::MonthPosition(*ui->ComboBox1);
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -246,6 +256,7 @@ void TForm1::Button1Click()
     const solar::TDayInputs plotted{SolarState.Tilt, SolarState.Latitude, SolarState.D}; // the run reduces D
     m_lastRun = solar::SampleAndCollectPath(SolarState, sink);
     EnableDataActions();
+    m_comparison->Plotted({plotted, SolarState.Day, MonthPosition()});
     const solar::TDayEvents events = solar::DayEvents(solar::PrepareDay(plotted));
     QLabel& summary = *ui->DaySummaryLabel;
     summary.setText(
@@ -294,6 +305,7 @@ void TForm1::Button4Click()
     orvelis::ClearAll(*Series1, *Series2, *Series3, *Series4);
     ui->DaySummaryLabel->clear();
     m_lastRun.clear();
+    m_comparison->Forget();
     EnableDataActions();
     DescribeCharts();
     orvelis::show(CreditText());

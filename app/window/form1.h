@@ -21,6 +21,7 @@ class TChart;
 class TLineSeries;
 
 namespace orvelis {
+class TComparison;
 class TDayReadout;
 class TYearEntry;
 } // namespace orvelis
@@ -92,7 +93,8 @@ private:
     // The one regional number format in force; everything that writes numbers reads it from here.
     orvelis::TRegionalFormat m_format;
     std::vector<solar::TPathSample> m_lastRun;
-    std::unique_ptr<orvelis::TDayReadout> m_readout; // reads m_lastRun
+    std::unique_ptr<orvelis::TComparison> m_comparison; // reads m_lastRun
+    std::unique_ptr<orvelis::TDayReadout> m_readout;    // reads m_lastRun and the pins
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
     orvelis::TYearEntry* m_yearEntry; // owned by the window

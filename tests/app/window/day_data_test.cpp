@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -90,6 +91,12 @@ private:
     {
         return window.Find<QMenu>((QByteArray(chart) + "Menu").constData());
     }
+    // Where a menu asked for at `at` opens: there, or moved back onto the screen where it would reach past
+    // the screen's right edge.
+    static QPoint OpenedAt(const QMenu& menu, QPoint at)
+    {
+        return {std::min(at.x(), menu.screen()->availableGeometry().right() + 1 - menu.width()), at.y()};
+    }
     // The menu entry of that text, opened by a right click as a user opens it.
     static QAction* Entry(const TWindowFixture& window, const char* chart, const QString& text)
     {
@@ -116,6 +123,8 @@ const QString CopyImage = QStringLiteral("Копировать изображе�
 const QString SaveData = QStringLiteral("Сохранить данные…");
 const QString Year = QStringLiteral("Солнце за год…");
 const QString Help = QStringLiteral("Справка");
+const QString Pin = QStringLiteral("Закрепить для сравнения");
+const QString Unpin = QStringLiteral("Убрать закреплённые");
 
 void DayDataTest::summaryFollowsEachAcceptedPlot_data()
 {
@@ -315,7 +324,7 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, Year, Help}));
+        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, Year, Pin, Unpin, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
@@ -349,7 +358,7 @@ void DayDataTest::menuOpensByTheKeysAtTheReadoutOrTheCentre()
     QTest::keyClick(chart, keys.key(), keys.keyboardModifiers());
     QMenu* menu = Menu(window, "Chart2");
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->pos(), expected);
+    QCOMPARE(menu->pos(), OpenedAt(*menu, expected));
     menu->hide();
     // The entries' shortcuts are the chart's own.
     QVERIFY(chart->actions().contains(menu->actions().front()));
@@ -373,7 +382,8 @@ void DayDataTest::menuKeyWithThePlatformsOwnRequestOpensOneMenu()
     QMenu* menu = Menu(window, "Chart2");
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(requests, 1);
-    QCOMPARE(menu->pos(), chart->viewport()->mapToGlobal(chart->viewport()->rect().center()));
+    QCOMPARE(menu->pos(),
+             OpenedAt(*menu, chart->viewport()->mapToGlobal(chart->viewport()->rect().center())));
     menu->hide();
 }
 

@@ -213,7 +213,8 @@ void YearWindowTest::entryWaitsForAnAcceptedPlotAndOpensOneWindow()
         const qsizetype at = actions.indexOf(&Entry());
         QVERIFY(at > 0);
         QCOMPARE(actions[at - 1]->text(), QStringLiteral("Сохранить данные…"));
-        QCOMPARE(actions[at + 1]->text(), QStringLiteral("Справка"));
+        QVERIFY(at < actions.indexOf(actions.back()));
+        QCOMPARE(actions.back()->text(), QStringLiteral("Справка"));
     }
     // Ctrl+Y works wherever the focus is in the window: here in the tilt field.
     orvelis::TYearWindow& window = Open();
