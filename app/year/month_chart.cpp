@@ -123,6 +123,7 @@ void TMonthChart::Finish()
 {
     m_series.End();
     Settle();
+    AccountForChanges();
 }
 
 void TMonthChart::Settle()

@@ -6,6 +6,7 @@
 #include "app/chart/chart_look.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -31,6 +32,11 @@ void TReadableChart::ShowReadout(const chart::TReadoutPicture& picture)
 void TReadableChart::HideReadout()
 {
     m_overlay->HideReadout();
+}
+
+void TReadableChart::AccountForChanges()
+{
+    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
 }
 
 QPointF TReadableChart::PixelOf(QPointF value) const

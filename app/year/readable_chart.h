@@ -28,6 +28,10 @@ public:
     void ShowReadout(const chart::TReadoutPicture& picture);
     void HideReadout();
 
+    // To be called once the chart's items have changed: the scene works out which parts of the view they
+    // leave from a queued call, and were a paint to come first, the old places would never be repainted.
+    void AccountForChanges();
+
     // The place in the viewport of a point in the values of the chart's first series' axes.
     QPointF PixelOf(QPointF value) const;
     // The value under a place of the viewport, and whether it lies in the plot.

@@ -145,6 +145,7 @@ void TSunPathChart::ShowPaths(std::vector<TSunPath> paths, double latitude)
     chart()->layout()->activate();
     PlaceHourLabels();
     Overlay().ChartChanged();
+    AccountForChanges();
 }
 
 void TSunPathChart::AddPath(std::size_t index)
