@@ -3,31 +3,22 @@
 
 #include "app/chart/chart.h"
 
+#include "app/chart/chart_look.h"
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
-#include <QGraphicsRectItem>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 
 #include <cmath>
 
 namespace {
 
-// Bold 11-pixel Arial, or its metric twin where Arial is not installed.
-QFont AxisFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
-}
-
+// The legend in the axis font, not bold.
 QFont LegendFont()
 {
-    QFont font = AxisFont();
+    QFont font = orvelis::chart::AxisFont();
     font.setBold(false);
     return font;
 }
@@ -45,8 +36,8 @@ QEvent::Type UpToDateRequest()
 } // namespace
 
 TChart::TChart(QWidget* parent)
-    : QChartView(new QChart, parent), m_bottomAxis(*chart(), Qt::AlignBottom, AxisFont()),
-      m_leftAxis(*chart(), Qt::AlignLeft, AxisFont()),
+    : QChartView(new QChart, parent), m_bottomAxis(*chart(), Qt::AlignBottom, orvelis::chart::AxisFont()),
+      m_leftAxis(*chart(), Qt::AlignLeft, orvelis::chart::AxisFont()),
       m_navigation(*this, m_bottomAxis, m_leftAxis, [this] { ScheduleUpdate(); }),
       m_overlay(new orvelis::chart::TChartOverlay(*viewport())),
       m_legend(new orvelis::chart::TChartLegend(*chart(), LegendFont()))
@@ -56,16 +47,8 @@ TChart::TChart(QWidget* parent)
     viewport()->setMouseTracking(true);
     // Lines drawn without antialiasing keep their full colour and width, as on a bitmap.
     setRenderHint(QPainter::Antialiasing, false);
-    QChart& c = *chart();
-    c.setAnimationOptions(QChart::NoAnimation);
-    c.legend()->hide();
-    c.layout()->setContentsMargins(0, 0, 0, 0);
-    c.setBackgroundRoundness(0);
-    c.setBackgroundPen(Qt::NoPen);
-    c.setDropShadowEnabled(false);
-    FrameBackWall();
-    c.setTitleFont(AxisFont());
-    c.setTitleBrush(Qt::black);
+    orvelis::chart::ApplyPlainLook(*chart());
+    orvelis::chart::FrameBackWall(*chart());
     ApplyTitle();
     ApplyBackground();
     orvelis::chart::InstallChartAccessibility();
@@ -346,10 +329,7 @@ void TChart::keyPressEvent(QKeyEvent* event)
 {
     static const QList<int> readoutKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
                                         Qt::Key_Escape};
-    // Qt makes no menu request of Shift+F10, nor of the Menu key on every platform: the chart makes its own.
-    const bool menuKeys = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
-                          (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (menuKeys) {
+    if (orvelis::chart::IsMenuKey(*event)) {
         const QPoint at = KeyboardMenuPoint();
         QContextMenuEvent request(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
         contextMenuEvent(&request);
@@ -381,18 +361,6 @@ QPoint TChart::KeyboardMenuPoint() const
     return (readout.Markers.isEmpty() ? readout.Line.center() : readout.Markers.front()).toPoint();
 }
 
-void TChart::FrameBackWall()
-{
-    // The back wall is a black frame around the plot with nothing filled. Qt's own plot-area frame lies
-    // under the grid, whose dotted lines at the ends of the ranges would cover it, so this one lies above the
-    // grid and below the lines.
-    auto* frame = new QGraphicsRectItem(chart()); // the chart owns it
-    frame->setPen(QPen(Qt::black, 1));
-    frame->setZValue(2.5);
-    connect(chart(), &QChart::plotAreaChanged, chart(),
-            [frame](const QRectF& plot) { frame->setRect(plot); });
-}
-
 void TChart::ApplyTitle()
 {
     // A lone blank keeps the line of an empty title; Qt leaves out an empty one.
@@ -407,11 +375,7 @@ void TChart::ApplyBackground()
         chart()->setBackgroundBrush(m_backColor);
         return;
     }
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, m_gradientStartColor);
-    gradient.setColorAt(1, Qt::white);
-    chart()->setBackgroundBrush(gradient);
+    chart()->setBackgroundBrush(orvelis::chart::TopDownGradient(m_gradientStartColor));
 }
 
 void TChart::SetMargins(const QMargins& margins)

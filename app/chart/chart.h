@@ -147,7 +147,6 @@ protected:
 private:
     using TSeriesSpan = std::optional<orvelis::chart::TAxisSpan> (TLineSeries::*)() const;
 
-    void FrameBackWall();
     void ApplyTitle();
     void ApplyBackground();
     void SetMargins(const QMargins& margins);

@@ -5,9 +5,9 @@
 
 #include "app/chart/axis_number_format.h"
 #include "app/chart/axis_ticks.h"
+#include "app/chart/chart_look.h"
 
 #include <QFontMetricsF>
-#include <QPen>
 
 #include <algorithm>
 
@@ -35,13 +35,9 @@ TChartAxis::TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font
     chart.addAxis(m_axis, alignment);
     m_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axis->setTruncateLabels(false);
+    StyleAxis(*m_axis);
     m_axis->setLabelsFont(font);
-    m_axis->setLabelsColor(Qt::black);
     m_axis->setTitleFont(font);
-    m_axis->setTitleBrush(Qt::black);
-    m_axis->setLinePen(QPen(Qt::black, 1));
-    m_axis->setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
-    m_axis->setShadesVisible(false);
 }
 
 TAxisSpan TChartAxis::DrawnSpan() const

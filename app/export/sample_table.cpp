@@ -3,13 +3,11 @@
 
 #include "app/export/sample_table.h"
 
+#include "app/export/csv_record.h"
 #include "app/locale/regional_format.h"
 
 #include <QStringList>
 
-#include <algorithm>
-#include <array>
-#include <charconv>
 #include <optional>
 
 namespace orvelis {
@@ -28,31 +26,10 @@ template <class Write> QStringList Cells(const solar::TPathSample& sample, Write
     return {write(sample.T, 1), cell(sample.Altitude, 4), cell(sample.Azimuth, 4)};
 }
 
-// The shortest text that reads back to the same double.
+// The decimals are a reader's; a program gets every digit back.
 QString RoundTrip(double value, int)
 {
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    return QString::fromLatin1(text.data(), result.ptr - text.data());
-}
-
-// A CSV field in quotes, its own quotes doubled, when it holds a comma, a quote or a line break.
-QString CsvField(const QString& field)
-{
-    static const QString special = QStringLiteral(",\"\r\n");
-    const bool quoted = std::any_of(field.begin(), field.end(), [](QChar c) { return special.contains(c); });
-    return quoted ? QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                        QLatin1Char('"')
-                  : field;
-}
-
-QString CsvRow(const QStringList& cells)
-{
-    QStringList fields;
-    for (const QString& cell : cells) {
-        fields << CsvField(cell);
-    }
-    return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    return ShortestNumberText(value);
 }
 
 } // namespace
@@ -80,9 +57,9 @@ QString SamplesAsTabText(const std::vector<solar::TPathSample>& samples, const T
 
 QByteArray SamplesAsCsv(const std::vector<solar::TPathSample>& samples)
 {
-    QString text = CsvRow(Header);
+    QString text = CsvRecord(Header);
     for (const solar::TPathSample& sample : samples) {
-        text += CsvRow(Cells(sample, RoundTrip));
+        text += CsvRecord(Cells(sample, RoundTrip));
     }
     return text.toUtf8();
 }

@@ -11,12 +11,21 @@
 
 namespace orvelis {
 
-TChartMenu::TChartMenu(QWidget& window, TChart& chart)
+TChartMenu::TChartMenu(QWidget& window, TChart& chart) : TChartMenu(window, static_cast<QWidget&>(chart))
+{
+    connect(&chart, &TChart::menuRequested, this, &TChartMenu::Popup);
+}
+
+TChartMenu::TChartMenu(QWidget& window, QWidget& chart)
     : QObject(&chart), m_chart(chart), m_menu(new QMenu(&window))
 {
     m_menu->setObjectName(chart.objectName() + QStringLiteral("Menu"));
-    // Opened without waiting for a choice, so that a command's own messages are not nested in the menu's.
-    connect(&chart, &TChart::menuRequested, m_menu, [this](QPoint at) { m_menu->popup(at); });
+}
+
+void TChartMenu::Popup(QPoint globalAt)
+{
+    // Not exec: a command's own messages are not nested in the menu's loop.
+    m_menu->popup(globalAt);
 }
 
 QAction* TChartMenu::Add(const QString& text, std::function<void()> command, const QKeySequence& shortcut)

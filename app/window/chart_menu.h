@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -23,15 +24,20 @@ class TChartMenu : public QObject
 {
 public:
     TChartMenu(QWidget& window, TChart& chart);
+    // The menu of another kind of chart, which opens it with Popup.
+    TChartMenu(QWidget& window, QWidget& chart);
 
     // A new entry at the end; `shortcut`, if any, is shown in the menu and works on the focused chart.
     QAction* Add(const QString& text, std::function<void()> command, const QKeySequence& shortcut = {});
     void AddSeparator();
 
+    // Opens the menu at a place in global screen pixels, without waiting for a choice.
+    void Popup(QPoint globalAt);
+
     QMenu& Menu() const { return *m_menu; }
 
 private:
-    TChart& m_chart;
+    QWidget& m_chart;
     QMenu* m_menu; // owned by the window
 };
 

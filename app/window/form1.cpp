@@ -23,6 +23,7 @@
 #include "app/window/series_sink.h"
 #include "app/window/step_keys.h"
 #include "app/window/window_placement.h"
+#include "app/year/year_entry.h"
 #include "solar/day_events.h"
 #include "solar/input_checks.h"
 #include "solar/messages.h"
@@ -34,6 +35,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QShortcut>
 #include <QShowEvent>
 
@@ -99,6 +101,9 @@ TForm1::TForm1(QWidget* parent)
     ui->ComboBox2->setCompleter(nullptr);
     DataSaveDialog.Filter = QStringLiteral("CSV (*.csv)");
     DataSaveDialog.DefaultExt = QStringLiteral("csv");
+    m_yearEntry = new orvelis::TYearEntry(*this, m_format);
+    connect(this, &TForm1::dayPlotted, m_yearEntry, &orvelis::TYearEntry::Plotted);
+    connect(m_yearEntry, &orvelis::TYearEntry::dateChosen, this, &TForm1::PlotDate);
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
     EnableDataActions();
@@ -166,6 +171,7 @@ void TForm1::CreateChartMenu(TChart& chart)
     menu->Add(QStringLiteral("Копировать изображение"), [&chart] { orvelis::CopyImage(chart); });
     QAction* saveData = menu->Add(QStringLiteral("Сохранить данные…"),
                                   [this] { orvelis::SaveSamples(DataSaveDialog, m_lastRun); });
+    menu->Menu().addAction(&m_yearEntry->Entry());
     m_comparison->AddMenuEntries(*menu);
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
     m_dataActions.insert(m_dataActions.end(), {copyData, saveData});
@@ -256,9 +262,19 @@ void TForm1::Button1Click()
     summary.setText(
         orvelis::DaySummaryText(plotted, events, m_format, summary.fontMetrics(), summary.width()));
     DescribeCharts();
+    emit dayPlotted(plotted);
     if (SolarState.AzimuthFault == 1) {
         orvelis::show(ToQString(solar::messages::AzimuthProblem));
     }
+}
+
+// A date chosen in the year window is plotted as a person picking it from the lists and pressing the plot
+// button would, with the same checks and messages.
+void TForm1::PlotDate(const solar::TMonthDay& date)
+{
+    ui->ComboBox2->setCurrentIndex(date.Day - 1);
+    ui->ComboBox1->setCurrentIndex(date.MonthPosition);
+    orvelis::RunCommand([this] { Button1Click(); });
 }
 
 void TForm1::Button2Click()

@@ -5,6 +5,7 @@
 
 #include "app/export/save_dialog.h"
 #include "app/locale/regional_format.h"
+#include "solar/calendar.h"
 #include "solar/solar_path.h"
 #include "solar/solar_state.h"
 
@@ -22,6 +23,7 @@ class TLineSeries;
 namespace orvelis {
 class TComparison;
 class TDayReadout;
+class TYearEntry;
 } // namespace orvelis
 
 namespace Ui {
@@ -64,6 +66,13 @@ public:
     // The exit command: empties the charts, shows the credit and ends the program.
     void Button4Click();
 
+    // The way into the year window "Солнце за год".
+    orvelis::TYearEntry& YearEntry() const { return *m_yearEntry; }
+
+signals:
+    // An accepted plot has put this day on the charts.
+    void dayPlotted(const solar::TDayInputs& day);
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -78,6 +87,7 @@ private:
     void ApplyRegionalFormat();
     void ExportChart(TChart& chart);
     int MonthPosition() const;
+    void PlotDate(const solar::TMonthDay& date);
 
     std::unique_ptr<Ui::TForm1> ui; // named as Qt names the generated form
     // The one regional number format in force; everything that writes numbers reads it from here.
@@ -87,4 +97,5 @@ private:
     std::unique_ptr<orvelis::TDayReadout> m_readout;    // reads m_lastRun and the pins
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
+    orvelis::TYearEntry* m_yearEntry; // owned by the window
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/app/window/window_fixture.h"
+#include "tests/support/regional_text.h"
+#include "tests/support/table_text.h"
 
 #include "app/export/widget_export.h"
 #include "app/locale/regional_format.h"
@@ -33,19 +35,10 @@
 
 namespace {
 
-// The regional separator the window writes with, so that the texts hold in any locale the test runs in.
-QString Separator()
-{
-    return orvelis::TRegionalFormat::FromSystem().SeparatorText();
-}
-
-// The decimal points of a text, between digits, in the regional separator; the points of abbreviations stay.
-QString Regional(const char* text)
-{
-    static const QRegularExpression decimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
-    return QString::fromUtf8(text).replace(decimalPoint,
-                                           QStringLiteral("\\1") + Separator() + QStringLiteral("\\2"));
-}
+using regional_text::Regional;
+using regional_text::Separator;
+using table_text::Number;
+using table_text::Rows;
 
 // The day the window last plotted, from the program-wide state.
 solar::TPreparedDay PlottedDay()
@@ -58,26 +51,6 @@ solar::TPreparedDay PlottedDay()
 std::vector<solar::TPathSample> CoreSamples()
 {
     return solar::SampleDay(PlottedDay()).Samples;
-}
-
-// A table's rows split into cells, its header first.
-QList<QStringList> Rows(const QString& text, QChar separator, const QString& lineEnd)
-{
-    QList<QStringList> rows;
-    for (const QString& line : text.split(lineEnd, Qt::SkipEmptyParts)) {
-        rows << line.split(separator);
-    }
-    return rows;
-}
-
-std::optional<double> Number(QString cell, const QString& separator)
-{
-    if (cell.isEmpty()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const double value = cell.replace(separator, QStringLiteral(".")).toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::optional<double>(std::nan(""));
 }
 
 int Minutes(double hours)
@@ -148,6 +121,7 @@ const QStringList Header{QStringLiteral("Время, ч"), QStringLiteral("Вы�
 const QString CopyData = QStringLiteral("Копировать данные");
 const QString CopyImage = QStringLiteral("Копировать изображение");
 const QString SaveData = QStringLiteral("Сохранить данные…");
+const QString Year = QStringLiteral("Солнце за год…");
 const QString Help = QStringLiteral("Справка");
 const QString Pin = QStringLiteral("Закрепить для сравнения");
 const QString Unpin = QStringLiteral("Убрать закреплённые");
@@ -350,7 +324,7 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, Pin, Unpin, Help}));
+        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, Year, Pin, Unpin, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/chart/chart_look.h"
+
+#include <QGraphicsLayout>
+#include <QGraphicsRectItem>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPen>
+
+namespace orvelis::chart {
+
+QFont AxisFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+void ApplyPlainLook(QChart& chart)
+{
+    chart.setAnimationOptions(QChart::NoAnimation);
+    chart.legend()->hide();
+    chart.layout()->setContentsMargins(0, 0, 0, 0);
+    chart.setBackgroundRoundness(0);
+    chart.setBackgroundPen(Qt::NoPen);
+    chart.setDropShadowEnabled(false);
+    chart.setTitleFont(AxisFont());
+    chart.setTitleBrush(Qt::black);
+}
+
+void StyleAxis(QAbstractAxis& axis)
+{
+    axis.setLabelsFont(AxisFont());
+    axis.setLabelsColor(Qt::black);
+    axis.setTitleFont(AxisFont());
+    axis.setTitleBrush(Qt::black);
+    axis.setLinePen(QPen(Qt::black, 1));
+    axis.setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
+    axis.setShadesVisible(false);
+}
+
+QBrush TopDownGradient(const QColor& start)
+{
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, start);
+    gradient.setColorAt(1, Qt::white);
+    return gradient;
+}
+
+void FrameBackWall(QChart& chart)
+{
+    // Qt's own plot-area frame lies under the grid, whose dotted lines at the ends of the ranges would cover
+    // it, so this one lies above the grid and below the lines.
+    auto* frame = new QGraphicsRectItem(&chart); // the chart owns it
+    frame->setPen(QPen(Qt::black, 1));
+    frame->setZValue(2.5);
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart,
+                     [frame](const QRectF& plot) { frame->setRect(plot); });
+}
+
+bool IsMenuKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Menu && event.modifiers() == Qt::NoModifier) ||
+           (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+}
+
+} // namespace orvelis::chart

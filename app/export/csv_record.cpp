@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/export/csv_record.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace orvelis {
+namespace {
+
+QString CsvField(const QString& field)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    const bool quoted = std::any_of(field.begin(), field.end(), [](QChar c) { return special.contains(c); });
+    return quoted ? QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                        QLatin1Char('"')
+                  : field;
+}
+
+} // namespace
+
+QString CsvRecord(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields) {
+        quoted << CsvField(field);
+    }
+    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+QString ShortestNumberText(double value)
+{
+    std::array<char, 32> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    return QString::fromLatin1(text.data(), result.ptr - text.data());
+}
+
+} // namespace orvelis

@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/year/month_chart.h"
+
+#include "app/chart/chart_look.h"
+#include "app/year/year_texts.h"
+#include "solar/calendar.h"
+
+#include <QGraphicsLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvelis {
+namespace {
+
+static_assert(TMonthChart::YearEnd == solar::DaysInYear + 0.5);
+
+constexpr QMargins Margins{2, 2, 8, 2};
+// Enough for the labels and the room they take to settle; they settle in two.
+constexpr int MostLayoutRounds = 5;
+
+// Months as categories a day wide each, named in their middle, a grid line between two.
+QCategoryAxis* MonthAxis(QChart& chart)
+{
+    auto* axis = new QCategoryAxis;
+    chart.addAxis(axis, Qt::AlignBottom);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    axis->setStartValue(TMonthChart::YearStart);
+    for (int month = 0; month < 12; ++month) {
+        const std::optional<std::int32_t> next = solar::DayNumber(1, month + 1);
+        axis->append(ShortMonthName(month), next ? *next - 0.5 : TMonthChart::YearEnd);
+    }
+    axis->setRange(TMonthChart::YearStart, TMonthChart::YearEnd);
+    chart::StyleAxis(*axis);
+    return axis;
+}
+
+// A line that keeps its points is not drawn again: on a new date at the same place only the date's mark
+// moves.
+void ReplacePoints(QXYSeries& series, const QList<QPointF>& points)
+{
+    if (series.points() != points) {
+        series.replace(points);
+    }
+}
+
+} // namespace
+
+TMonthChart::TMonthChart(QWidget* parent)
+    : TReadableChart(new QChart,
+                     {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                      Qt::Key_End, Qt::Key_Return, Qt::Key_Enter},
+                     parent),
+      m_monthAxis(MonthAxis(*chart())), m_leftAxis(*chart(), Qt::AlignLeft, chart::AxisFont()),
+      m_series(*chart(), [this](QAbstractSeries& series) {
+          series.attachAxis(m_monthAxis);
+          series.attachAxis(&m_leftAxis.Axis());
+      })
+{
+    // Lines drawn without antialiasing keep their full colour and width, as on the main window's charts.
+    setRenderHint(QPainter::Antialiasing, false);
+    chart::FrameBackWall(*chart());
+    QLegend& legend = *chart()->legend();
+    legend.setAlignment(Qt::AlignBottom);
+    legend.setFont(chart::AxisFont());
+    legend.setLabelColor(Qt::black);
+    chart()->setMargins(Margins);
+}
+
+void TMonthChart::SetTitle(const QString& title)
+{
+    chart()->setTitle(title);
+}
+
+void TMonthChart::SetLeftAxisTitle(const QString& title)
+{
+    m_leftAxis.Axis().setTitleText(title);
+}
+
+void TMonthChart::SetNumberLocale(const QLocale& locale)
+{
+    m_leftAxis.SetLocale(locale);
+}
+
+void TMonthChart::Begin()
+{
+    HideReadout();
+    m_series.Begin();
+}
+
+void TMonthChart::SetLeftSpan(chart::TAxisSpan span)
+{
+    m_leftAxis.SetSpan(span);
+}
+
+void TMonthChart::AddLine(const QList<QPointF>& points, const QPen& pen, const QString& legend)
+{
+    QLineSeries& line = m_series.Line(legend);
+    ReplacePoints(line, points);
+    line.setPen(pen);
+}
+
+void TMonthChart::AddBand(const QList<QPointF>& upper, const QList<QPointF>& lower, const QColor& fill,
+                          const QString& legend)
+{
+    QAreaSeries& band = m_series.Band(legend);
+    ReplacePoints(*band.upperSeries(), upper);
+    ReplacePoints(*band.lowerSeries(), lower);
+    band.setBrush(fill);
+    band.setPen(Qt::NoPen);
+}
+
+void TMonthChart::AddDayLine(std::int32_t day, const QPen& pen, const QString& legend)
+{
+    const chart::TAxisSpan span = m_leftAxis.DrawnSpan();
+    const auto x = static_cast<double>(day);
+    AddLine({{x, span.Min}, {x, span.Max}}, pen, legend);
+}
+
+void TMonthChart::Finish()
+{
+    m_series.End();
+    Settle();
+}
+
+void TMonthChart::Settle()
+{
+    // The left labels change the room the axis takes, and that room which labels fit.
+    for (int round = 0; round < MostLayoutRounds; ++round) {
+        const QRectF plot = chart()->plotArea();
+        const bool relabelled = m_leftAxis.Update(plot.height());
+        const auto top = static_cast<int>(std::ceil(m_leftAxis.HighEndOverhang(plot.height())));
+        chart()->setMargins(Margins + QMargins(0, top, 0, 0));
+        chart()->layout()->activate();
+        if (!relabelled && chart()->plotArea() == plot) {
+            break;
+        }
+    }
+    Overlay().ChartChanged();
+}
+
+std::optional<std::int32_t> TMonthChart::DayAt(QPoint at) const
+{
+    if (!InPlot(at)) {
+        return std::nullopt;
+    }
+    const double day = std::round(ValueAt(at).x());
+    return static_cast<std::int32_t>(std::clamp(day, 1.0, static_cast<double>(solar::DaysInYear)));
+}
+
+void TMonthChart::ShowDayReadout(std::int32_t day, const QList<double>& values, const QStringList& text)
+{
+    const chart::TAxisSpan span = m_leftAxis.DrawnSpan();
+    const auto x = static_cast<double>(day);
+    chart::TReadoutPicture picture{{PixelOf({x, span.Max}), PixelOf({x, span.Min})}, {}, text};
+    for (const double value : values) {
+        if (value >= span.Min && value <= span.Max) {
+            picture.Markers.append(PixelOf({x, value}));
+        }
+    }
+    ShowReadout(picture);
+}
+
+void TMonthChart::resizeEvent(QResizeEvent* event)
+{
+    TReadableChart::resizeEvent(event);
+    Settle();
+}
+
+} // namespace orvelis

@@ -1,0 +1,344 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/year/sun_path_chart.h"
+
+#include "app/chart/axis_number_format.h"
+#include "app/chart/chart_look.h"
+#include "app/locale/regional_format.h"
+#include "app/year/year_texts.h"
+
+#include <QGraphicsLayout>
+#include <QtCharts/QPolarChart>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace orvelis {
+namespace {
+
+constexpr double FullTurn = 360;
+constexpr double Horizon = 90; // degrees from the zenith
+constexpr double AzimuthStep = 30;
+constexpr double ZenithStep = 15;
+// The pointer reads the nearest sample no farther than this, in pixels.
+constexpr double ReadingReach = 24;
+// Hour labels of two paths this close, in degrees both ways, would be drawn over each other.
+constexpr double LabelNearness = 2;
+// From a dot to the middle of its hour's label, in pixels.
+constexpr double LabelDistance = 11;
+
+const std::array<QColor, 4> NotedColours{QColor(0, 150, 0), QColor(255, 0, 0), QColor(220, 110, 0),
+                                         QColor(0, 0, 255)};
+const QColor PlottedColour(0, 0, 0);
+
+QCategoryAxis* Axis(QPolarChart& chart, QPolarChart::PolarOrientation orientation, double end)
+{
+    auto* axis = new QCategoryAxis;
+    chart.addAxis(axis, orientation);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(0, end);
+    axis->setStartValue(0);
+    chart::StyleAxis(*axis);
+    return axis;
+}
+
+void Relabel(QCategoryAxis& axis, const std::vector<std::pair<double, QString>>& labels)
+{
+    for (const QString& old : axis.categoriesLabels()) {
+        axis.remove(old);
+    }
+    for (const auto& [value, label] : labels) {
+        axis.append(label, value);
+    }
+}
+
+// Around: the four points of the compass and the degrees between them.
+std::vector<std::pair<double, QString>> AzimuthLabels(const QLocale& locale)
+{
+    static const std::array<const char*, 4> compass{"С", "В", "Ю", "З"};
+    std::vector<std::pair<double, QString>> labels;
+    for (double azimuth = AzimuthStep; azimuth <= FullTurn; azimuth += AzimuthStep) {
+        const double quarter = std::fmod(azimuth, 90);
+        const auto point = static_cast<std::size_t>(azimuth / 90) % compass.size();
+        labels.emplace_back(azimuth, quarter == 0 ? QString::fromUtf8(compass[point])
+                                                  : chart::FormatAxisNumber(azimuth, locale));
+    }
+    return labels;
+}
+
+// Outwards: the altitude of each ring, down to the horizon's 0.
+std::vector<std::pair<double, QString>> AltitudeLabels(const QLocale& locale)
+{
+    std::vector<std::pair<double, QString>> labels;
+    for (double fromZenith = ZenithStep; fromZenith <= Horizon; fromZenith += ZenithStep) {
+        labels.emplace_back(fromZenith, chart::FormatAxisNumber(Horizon - fromZenith, locale));
+    }
+    return labels;
+}
+
+QString PathName(const TSunPath& path, bool plotted)
+{
+    return plotted ? QStringLiteral("построено: ") + DateText(path.DayNumber) : DateText(path.DayNumber);
+}
+
+bool NeverAbove(const std::vector<solar::TPathSample>& samples)
+{
+    return std::none_of(samples.begin(), samples.end(), [](const solar::TPathSample& sample) {
+        return sample.Altitude && *sample.Altitude >= 0;
+    });
+}
+
+} // namespace
+
+TSunPathChart::TSunPathChart(const TRegionalFormat& format, QWidget* parent)
+    : TReadableChart(
+          new QPolarChart,
+          {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}, parent),
+      m_format(format), m_azimuthAxis(Axis(static_cast<QPolarChart&>(*chart()),
+                                           QPolarChart::PolarOrientationAngular, FullTurn)),
+      m_zenithAxis(Axis(static_cast<QPolarChart&>(*chart()), QPolarChart::PolarOrientationRadial, Horizon)),
+      m_series(*chart(), [this](QAbstractSeries& series) {
+          series.attachAxis(m_azimuthAxis);
+          series.attachAxis(m_zenithAxis);
+      })
+{
+    // The paths are curves; smoothed, they read better than in steps.
+    setRenderHint(QPainter::Antialiasing, true);
+    QLegend& legend = *chart()->legend();
+    legend.setAlignment(Qt::AlignBottom);
+    legend.setFont(chart::AxisFont());
+    legend.setLabelColor(Qt::black);
+    SetNumberLocale(format.Locale());
+    connect(chart(), &QChart::plotAreaChanged, this, [this] { PlaceHourLabels(); });
+    connect(this, &TReadableChart::pointedAt, this, &TSunPathChart::PointedAt);
+    connect(this, &TReadableChart::pointerLeft, this, &TSunPathChart::Hide);
+    connect(this, &TReadableChart::readoutKey, this, &TSunPathChart::Key);
+}
+
+void TSunPathChart::SetNumberLocale(const QLocale& locale)
+{
+    Relabel(*m_azimuthAxis, AzimuthLabels(locale));
+    Relabel(*m_zenithAxis, AltitudeLabels(locale));
+}
+
+void TSunPathChart::ShowPaths(std::vector<TSunPath> paths, double latitude)
+{
+    Hide();
+    m_pole = SkyPoint(0, latitude);
+    m_paths = std::move(paths);
+    m_pathLines.clear();
+    m_series.Begin();
+    for (std::size_t i = 0; i < m_paths.size(); ++i) {
+        AddPath(i);
+    }
+    m_series.End();
+    m_hourLabels.clear();
+    // The plotted day's hours first, so that they are the ones read where paths meet.
+    for (std::size_t i = m_paths.size(); i-- > 0;) {
+        AddHourLabels(i);
+    }
+    ShowHourLabels();
+    // Laid out now, the legend's room included, so that places on the chart hold from here on.
+    chart()->layout()->activate();
+    PlaceHourLabels();
+    Overlay().ChartChanged();
+}
+
+void TSunPathChart::AddPath(std::size_t index)
+{
+    const TSunPath& path = m_paths[index];
+    const bool plotted = index + 1 == m_paths.size();
+    const QColor colour = PathColour(index);
+    QString legend = PathName(path, plotted);
+    const QPen pen(colour, plotted ? 3 : 2);
+    QList<QLineSeries*> lines;
+    for (const QList<QPointF>& points : SkyLines(path.Samples)) {
+        QLineSeries& line = m_series.Line(legend);
+        line.replace(points);
+        line.setPen(pen);
+        legend.clear(); // one entry a path
+        lines << &line;
+    }
+    if (lines.isEmpty()) {
+        // An entry all the same, to say why the path is not drawn.
+        QLineSeries& none =
+            m_series.Line(legend + (NeverAbove(path.Samples) ? QStringLiteral(": под горизонтом")
+                                                             : QStringLiteral(": азимут не вычисляется")));
+        none.clear();
+        none.setPen(pen);
+    }
+    m_pathLines.push_back(lines);
+    QScatterSeries& dots = m_series.Dots(QString());
+    dots.setMarkerSize(plotted ? 8 : 6);
+    dots.setColor(colour);
+    dots.setBorderColor(colour);
+    QList<QPointF> hours;
+    for (const THourDot& dot : HourDots(path.Samples)) {
+        const solar::TPathSample& sample = path.Samples[dot.Sample];
+        hours << SkyPoint(*sample.Azimuth, *sample.Altitude);
+    }
+    dots.replace(hours);
+}
+
+QColor TSunPathChart::PathColour(std::size_t index) const
+{
+    return index + 1 == m_paths.size() ? PlottedColour : NotedColours[index % NotedColours.size()];
+}
+
+void TSunPathChart::AddHourLabels(std::size_t index)
+{
+    const TSunPath& path = m_paths[index];
+    for (const THourDot& dot : HourDots(path.Samples)) {
+        const solar::TPathSample& sample = path.Samples[dot.Sample];
+        const QPointF at = SkyPoint(*sample.Azimuth, *sample.Altitude);
+        // Paths that nearly coincide, as the equinoxes' do, get the labels of the first only.
+        const bool taken =
+            std::any_of(m_hourLabels.begin(), m_hourLabels.end(), [&](const THourLabel& label) {
+                return label.Hour == dot.Hour && std::abs(label.At.x() - at.x()) < LabelNearness &&
+                       std::abs(label.At.y() - at.y()) < LabelNearness;
+            });
+        if (!taken) {
+            m_hourLabels.push_back({at, dot.Hour, PathColour(index)});
+        }
+    }
+}
+
+void TSunPathChart::ShowHourLabels()
+{
+    QFont font = chart::AxisFont();
+    font.setBold(false);
+    while (m_labelItems.size() < m_hourLabels.size()) {
+        auto* item = new QGraphicsSimpleTextItem(chart()); // the chart owns it
+        item->setFont(font);
+        item->setZValue(10);
+        m_labelItems.push_back(item);
+    }
+    for (std::size_t i = 0; i < m_labelItems.size(); ++i) {
+        QGraphicsSimpleTextItem& item = *m_labelItems[i];
+        item.setVisible(i < m_hourLabels.size());
+        if (i < m_hourLabels.size()) {
+            item.setText(QString::number(m_hourLabels[i].Hour));
+            item.setBrush(m_hourLabels[i].Colour);
+        }
+    }
+}
+
+QList<QLineSeries*> TSunPathChart::PathLines(std::size_t path) const
+{
+    return m_pathLines.at(path);
+}
+
+void TSunPathChart::PlaceHourLabels()
+{
+    if (chart()->series().isEmpty()) {
+        return;
+    }
+    // Beside the dot, away from the celestial pole: a path is near enough a circle round it, so the label
+    // lies across the path, towards the next path out, which lies farther than a label's reach.
+    const QPointF pole = chart()->mapToPosition(m_pole);
+    for (std::size_t i = 0; i < m_hourLabels.size(); ++i) {
+        const QPointF dot = chart()->mapToPosition(m_hourLabels[i].At);
+        const QPointF outward = dot - pole;
+        const double length = std::hypot(outward.x(), outward.y());
+        const QPointF across = length > 0 ? outward / length : QPointF(0, -1);
+        QGraphicsSimpleTextItem& item = *m_labelItems[i];
+        item.setPos(dot + across * LabelDistance - item.boundingRect().center());
+    }
+}
+
+void TSunPathChart::resizeEvent(QResizeEvent* event)
+{
+    Hide();
+    TReadableChart::resizeEvent(event);
+}
+
+QPointF TSunPathChart::PlacePixel(TPathPlace place) const
+{
+    const solar::TPathSample& sample = m_paths[place.Path].Samples[place.Sample];
+    return PixelOf(SkyPoint(*sample.Azimuth, *sample.Altitude));
+}
+
+QList<TPathPlace> TSunPathChart::PlacesAbove(std::size_t path) const
+{
+    QList<TPathPlace> places;
+    const std::vector<solar::TPathSample>& samples = m_paths[path].Samples;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (AboveHorizon(samples[i])) {
+            places.append({path, i});
+        }
+    }
+    return places;
+}
+
+void TSunPathChart::PointedAt(QPoint at)
+{
+    std::optional<TPathPlace> nearest;
+    double best = ReadingReach;
+    for (std::size_t path = 0; path < m_paths.size(); ++path) {
+        for (const TPathPlace& place : PlacesAbove(path)) {
+            const double distance =
+                std::hypot(PlacePixel(place).x() - at.x(), PlacePixel(place).y() - at.y());
+            if (distance <= best) {
+                best = distance;
+                nearest = place;
+            }
+        }
+    }
+    if (nearest) {
+        Show(*nearest);
+    } else {
+        Hide();
+    }
+}
+
+void TSunPathChart::Key(int key)
+{
+    if (m_paths.empty()) {
+        return;
+    }
+    // The plotted day's path first.
+    std::size_t path = m_shown ? m_shown->Path : m_paths.size() - 1;
+    if (m_shown && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+        path = (path + (key == Qt::Key_PageDown ? 1 : m_paths.size() - 1)) % m_paths.size();
+    }
+    const QList<TPathPlace> places = PlacesAbove(path);
+    if (places.isEmpty()) {
+        Hide();
+        return;
+    }
+    const qsizetype at = m_shown && m_shown->Path == path ? places.indexOf(*m_shown) : -1;
+    const qsizetype last = places.size() - 1;
+    qsizetype next = 0;
+    if (key == Qt::Key_End) {
+        next = last;
+    } else if (key == Qt::Key_Right) {
+        next = at < 0 ? 0 : std::min(at + 1, last);
+    } else if (key == Qt::Key_Left) {
+        next = at < 0 ? last : std::max<qsizetype>(at - 1, 0);
+    }
+    Show(places[next]);
+}
+
+void TSunPathChart::Show(TPathPlace place)
+{
+    m_shown = place;
+    const TSunPath& path = m_paths[place.Path];
+    const solar::TPathSample& sample = path.Samples[place.Sample];
+    const QPointF at = PlacePixel(place);
+    ShowReadout({{at, at},
+                 {at},
+                 {DateText(path.DayNumber), QStringLiteral("время %1 ч").arg(m_format.Fixed(sample.T, 1)),
+                  QStringLiteral("высота ") + DegreesText(*sample.Altitude, m_format),
+                  QStringLiteral("азимут ") + DegreesText(*sample.Azimuth, m_format)}});
+}
+
+void TSunPathChart::Hide()
+{
+    m_shown.reset();
+    HideReadout();
+}
+
+} // namespace orvelis

@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/year/year_window.h"
+
+#include "app/export/data_out.h"
+#include "app/help/help_window.h"
+#include "app/locale/regional_format.h"
+#include "app/window/application.h"
+#include "app/window/chart_menu.h"
+#include "app/window/window_placement.h"
+#include "app/year/daylight_chart.h"
+#include "app/year/height_chart.h"
+#include "app/year/month_chart.h"
+#include "app/year/sun_path_chart.h"
+#include "app/year/year_readout.h"
+#include "app/year/year_texts.h"
+#include "solar/solar_state.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orvelis {
+namespace {
+
+constexpr QSize WindowSize(820, 660);
+
+// An angle the checks stored, back in the degrees the user typed.
+double Degrees(long double radians)
+{
+    return static_cast<double>(radians * 180 / solar::PiApprox);
+}
+
+// Such an angle with the decimals it needs, up to four.
+QString InputDegrees(long double radians, const TRegionalFormat& format)
+{
+    QString text = format.Fixed(Degrees(radians), 4);
+    while (text.endsWith(QLatin1Char('0'))) {
+        text.chop(1);
+    }
+    if (text.endsWith(format.SeparatorText())) {
+        text.chop(format.SeparatorText().size());
+    }
+    return text + QStringLiteral("°");
+}
+
+bool SamePlace(const solar::TDayInputs& a, const solar::TDayInputs& b)
+{
+    return a.Tilt == b.Tilt && a.Latitude == b.Latitude;
+}
+
+TMonthChart* MonthChart(const char* name, const QString& title, const QString& leftTitle, QWidget* parent)
+{
+    auto* chart = new TMonthChart(parent);
+    chart->setObjectName(QString::fromLatin1(name));
+    chart->SetTitle(title);
+    chart->SetLeftAxisTitle(leftTitle);
+    return chart;
+}
+
+} // namespace
+
+TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
+    : QWidget(&owner, Qt::Window), DataSaveDialog(this), ImageSaveDialog(this), m_owner(owner),
+      m_format(format), m_place(new QLabel(this)), m_tabs(new QTabWidget(this)),
+      m_dayChart(MonthChart("DayChart", QStringLiteral("ВОСХОД И ЗАХОД СОЛНЦА, ДЕНЬ И НОЧЬ ЗА ГОД"),
+                            QStringLiteral("СОЛНЕЧНОЕ ВРЕМЯ, часы"), nullptr)),
+      m_heightChart(MonthChart("HeightChart", QStringLiteral("ВЫСОТА СОЛНЦА ЗА ГОД: В ПОЛДЕНЬ И В ПОЛНОЧЬ"),
+                               QStringLiteral("ВЫСОТА, град"), nullptr)),
+      m_sunPathChart(new TSunPathChart(format)),
+      m_readout(std::make_unique<TYearReadout>(*m_dayChart, *m_heightChart, m_year, format))
+{
+    setObjectName(QStringLiteral("YearWindow"));
+    setWindowTitle(QStringLiteral("Солнце за год"));
+    m_place->setObjectName(QStringLiteral("YearPlaceLabel"));
+    m_tabs->setObjectName(QStringLiteral("YearTabs"));
+    m_sunPathChart->setObjectName(QStringLiteral("SunPathChart"));
+    m_sunPathChart->chart()->setTitle(
+        QStringLiteral("ПУТЬ СОЛНЦА ПО НЕБУ: АЗИМУТ ПО КРУГУ, ВЫСОТА ОТ ГОРИЗОНТА (КРАЙ) ДО ЗЕНИТА (ЦЕНТР)"));
+    DescribeCharts();
+
+    auto* year = new QWidget;
+    auto* charts = new QVBoxLayout(year);
+    charts->setContentsMargins(0, 0, 0, 0);
+    charts->addWidget(m_dayChart);
+    charts->addWidget(m_heightChart);
+    m_tabs->addTab(year, QStringLiteral("Восход, заход и высота Солнца"));
+    m_tabs->addTab(m_sunPathChart, QStringLiteral("Путь Солнца по небу"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_place);
+    layout->addWidget(m_tabs, 1);
+    resize(WindowSize);
+
+    const TTableSource yearTable = [this](const TNumberText& number) { return YearTable(m_year, number); };
+    CreateMenu(*m_dayChart, yearTable);
+    CreateMenu(*m_heightChart, yearTable);
+    CreateMenu(*m_sunPathChart,
+               [this](const TNumberText& number) { return PathTable(m_sunPathChart->Paths(), number); });
+    PrepareTableDialog(DataSaveDialog);
+    PrepareImageDialog(ImageSaveDialog);
+    m_dayChart->SetNumberLocale(format.Locale());
+    m_heightChart->SetNumberLocale(format.Locale());
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TYearWindow::Refresh);
+    connect(m_readout.get(), &TYearReadout::chosen, this, [this](std::int32_t day) {
+        if (const std::optional<solar::TMonthDay> date = solar::MonthDayOf(day)) {
+            emit dateChosen(*date);
+        }
+    });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { RunCommand([this] { ShowHelp(m_owner); }); });
+}
+
+TYearWindow::~TYearWindow() = default;
+
+// What each chart shows and how its keys read it, for assistive technology; the readout's box has the
+// values.
+void TYearWindow::DescribeCharts()
+{
+    const QString yearKeys =
+        QStringLiteral("Влево и Вправо — на день, Page Up и Page Down — на месяц, Home и End — "
+                       "первый и последний день; Return строит день в главном окне.");
+    m_dayChart->setAccessibleName(QStringLiteral("Восход и заход Солнца за год"));
+    m_dayChart->setAccessibleDescription(
+        QStringLiteral("По месяцам: время восхода и захода, день, ночь, полярный день и полярная ночь. ") +
+        yearKeys);
+    m_heightChart->setAccessibleName(QStringLiteral("Высота Солнца за год"));
+    m_heightChart->setAccessibleDescription(
+        QStringLiteral("По месяцам: наибольшая и наименьшая высота Солнца за сутки и горизонт. ") + yearKeys);
+    m_sunPathChart->setAccessibleName(QStringLiteral("Путь Солнца по небу"));
+    m_sunPathChart->setAccessibleDescription(
+        QStringLiteral("Пути Солнца над горизонтом 21 марта, 22 июня, 23 сентября, 22 декабря и в день "
+                       "построения. Влево и Вправо — по точкам пути, Page Up и Page Down — другой путь."));
+}
+
+void TYearWindow::CreateMenu(TReadableChart& chart, const TTableSource& table)
+{
+    auto* menu = new TChartMenu(*this, chart);
+    connect(&chart, &TReadableChart::menuRequested, menu, &TChartMenu::Popup);
+    menu->Add(
+        QStringLiteral("Копировать данные"), [this, table] { CopyTable(table, m_format); },
+        QKeySequence::Copy);
+    menu->Add(QStringLiteral("Сохранить данные…"),
+              [this, table] { SaveTable(DataSaveDialog, table, m_format); });
+    menu->Add(QStringLiteral("Копировать изображение"), [&chart] { CopyImage(chart); });
+    menu->Add(QStringLiteral("Сохранить изображение…"),
+              [this, &chart] { SaveImage(ImageSaveDialog, chart); });
+}
+
+void TYearWindow::ShowYear(const solar::TDayInputs& plotted)
+{
+    m_plotted = plotted;
+    m_yearDrawn = false;
+    m_skyDrawn = false;
+    Refresh();
+}
+
+// Draws what is shown and out of date. What is not shown waits until it is, so that a plot pays for no chart
+// that nobody sees.
+void TYearWindow::Refresh()
+{
+    if (!m_plotted || !isVisible()) {
+        return;
+    }
+    if (!m_yearDrawn) {
+        m_readout->Hide(); // its day is about to go
+        // A new date at the same place keeps its year.
+        if (m_year.empty() || !SamePlace(*m_plotted, m_yearOf)) {
+            m_year = solar::YearEvents(m_plotted->Tilt, m_plotted->Latitude);
+            m_yearOf = *m_plotted;
+        }
+        const std::int32_t day = m_plotted->DayNumber;
+        ShowDaylight(*m_dayChart, m_year, day);
+        ShowHeights(*m_heightChart, m_year, day);
+        m_readout->SetPlottedDay(std::clamp(day, 1, solar::DaysInYear));
+        m_place->setText(PlaceText());
+        m_yearDrawn = true;
+    }
+    if (!m_skyDrawn && m_tabs->currentWidget() == m_sunPathChart) {
+        m_sunPathChart->ShowPaths(SunPaths(*m_plotted), Degrees(m_plotted->Latitude));
+        m_skyDrawn = true;
+    }
+}
+
+QString TYearWindow::PlaceText() const
+{
+    return QStringLiteral("Наклонение оси %1, широта места %2; отмечен день построения: %3")
+        .arg(InputDegrees(m_plotted->Tilt, m_format), InputDegrees(m_plotted->Latitude, m_format),
+             DateText(m_plotted->DayNumber));
+}
+
+void TYearWindow::Open()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+// The frame is known once the window exists, just before it appears; a window the user restores stays where
+// the user left it.
+void TYearWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        PlaceBeside(*this, m_owner);
+    }
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+void TYearWindow::ApplyRegionalFormat()
+{
+    m_dayChart->SetNumberLocale(m_format.Locale());
+    m_heightChart->SetNumberLocale(m_format.Locale());
+    m_sunPathChart->SetNumberLocale(m_format.Locale());
+    m_yearDrawn = false;
+    m_skyDrawn = false;
+    Refresh();
+}
+
+void TYearWindow::changeEvent(QEvent* event)
+{
+    // The owner reads the new format as it hears of the change too; it is read here once both have.
+    if (event->type() == QEvent::LocaleChange) {
+        QMetaObject::invokeMethod(this, &TYearWindow::ApplyRegionalFormat, Qt::QueuedConnection);
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace orvelis

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/export/save_dialog.h"
+#include "app/year/year_data_out.h"
+#include "solar/calendar.h"
+#include "solar/prepared_day.h"
+#include "solar/year_events.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QTabWidget;
+
+namespace orvelis {
+
+class TMonthChart;
+class TReadableChart;
+class TRegionalFormat;
+class TSunPathChart;
+class TYearReadout;
+
+// The window "Солнце за год": the model's year at the tilt and latitude of the last accepted plot, with that
+// plot's date marked. Its first tab shows the day over the months (sunrise, sunset, the daylight between,
+// polar days and nights) and the Sun's highest and lowest altitude; its second the Sun's paths across the
+// sky. Not modal; Escape closes it. Each chart's menu copies and saves its data and its picture; a day
+// chosen on a year chart is handed on to be plotted.
+class TYearWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A window of the owner's, whose numbers are written in `format`, the owner's.
+    TYearWindow(QWidget& owner, const TRegionalFormat& format);
+    ~TYearWindow() override;
+
+    // Shows the year of the plotted day's tilt and latitude, that day marked; drawn as the window and each
+    // tab are shown.
+    void ShowYear(const solar::TDayInputs& plotted);
+    // Shows the window, beside its owner within the screen's available area when it was hidden, and brings it
+    // to the front.
+    void Open();
+
+    // The year the charts last showed.
+    const std::vector<solar::TYearDay>& Year() const { return m_year; }
+
+    // Ask for the name of the file that a chart's data, or its picture, is saved in.
+    TSaveDialog DataSaveDialog;
+    TSaveDialog ImageSaveDialog;
+
+signals:
+    // A day chosen to be plotted in the main window.
+    void dateChosen(solar::TMonthDay date);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void DescribeCharts();
+    void CreateMenu(TReadableChart& chart, const TTableSource& table);
+    void ApplyRegionalFormat();
+    void Refresh();
+    QString PlaceText() const;
+
+    QWidget& m_owner;
+    const TRegionalFormat& m_format; // the owner's, read on every use
+    QLabel* m_place;
+    QTabWidget* m_tabs;
+    TMonthChart* m_dayChart;
+    TMonthChart* m_heightChart;
+    TSunPathChart* m_sunPathChart;
+    std::unique_ptr<TYearReadout> m_readout; // reads m_year
+    std::optional<solar::TDayInputs> m_plotted;
+    std::vector<solar::TYearDay> m_year;
+    solar::TDayInputs m_yearOf{}; // the tilt and latitude of m_year
+    // The charts show m_plotted: the year's on the first tab, the sky diagram on the second.
+    bool m_yearDrawn = false;
+    bool m_skyDrawn = false;
+};
+
+} // namespace orvelis
