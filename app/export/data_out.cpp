@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 namespace orvelis {
 
@@ -31,8 +30,7 @@ void SaveSamples(TSaveDialog& dialog, const std::vector<solar::TPathSample>& sam
     if (!dialog.Execute()) {
         return;
     }
-    QSaveFile file(dialog.FileName);
-    SaveFileBytes(file, SamplesAsCsv(samples));
+    SaveDataFile(dialog.FileName, SamplesAsCsv(samples));
 }
 
 } // namespace orvelis

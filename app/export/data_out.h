@@ -21,7 +21,7 @@ void CopySamples(const std::vector<solar::TPathSample>& samples, const TRegional
 void CopyImage(QWidget& widget);
 
 // Asks for a file name and saves the samples there as CSV. A cancel writes nothing; the file is replaced
-// whole or not at all, and a failure leaves the command with the file error.
+// whole or not at all, and a failure leaves the command with EFileSaveError.
 void SaveSamples(TSaveDialog& dialog, const std::vector<solar::TPathSample>& samples);
 
 } // namespace orvelis

@@ -25,4 +25,15 @@ struct EStreamWriteError : std::runtime_error
     EStreamWriteError() : std::runtime_error("Stream write error") {}
 };
 
+// A data file, picture or page that could not be saved, in the window's language: what() is
+// "Не удалось сохранить файл «name»: reason", in UTF-8.
+struct EFileSaveError : std::runtime_error
+{
+    EFileSaveError(const QString& fileName, const QString& reason)
+        : std::runtime_error(
+              QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(fileName, reason).toStdString())
+    {
+    }
+};
+
 } // namespace orvelis

@@ -405,7 +405,8 @@ void DayDataTest::csvToAMissingFolderIsReported()
     const QString path = folder.filePath(QStringLiteral("missing/day.csv"));
     window.Form->DataSaveDialog.Ask = [&](const QString&, const QString&) { return path; };
     Entry(window, "Chart1", SaveData)->trigger();
-    QCOMPARE(window.Errors, QStringList({QStringLiteral("Cannot create file %1.").arg(path)}));
+    QCOMPARE(window.Errors, QStringList({QStringLiteral("Не удалось сохранить файл «%1»: папки «%2» нет.")
+                                             .arg(path, folder.filePath(QStringLiteral("missing")))}));
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
