@@ -6,10 +6,10 @@
 #include "app/export/file_saving.h"
 #include "app/export/sample_table.h"
 #include "app/export/save_dialog.h"
+#include "app/export/start_folder.h"
 #include "app/export/widget_export.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace orvelis {
@@ -26,7 +26,7 @@ void CopyImage(QWidget& widget)
 
 void SaveSamples(TSaveDialog& dialog, const std::vector<solar::TPathSample>& samples)
 {
-    dialog.InitialDir = QCoreApplication::applicationDirPath();
+    dialog.InitialDir = StartFolder(TSavedKind::Document);
     if (!dialog.Execute()) {
         return;
     }

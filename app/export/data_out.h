@@ -20,8 +20,9 @@ void CopySamples(const std::vector<solar::TPathSample>& samples, const TRegional
 // The widget on the clipboard as an image, drawn as the bitmap export draws it.
 void CopyImage(QWidget& widget);
 
-// Asks for a file name and saves the samples there as CSV. A cancel writes nothing; the file is replaced
-// whole or not at all, and a failure leaves the command with EFileSaveError.
+// Asks for a file name, opening first in StartFolder's documents, and saves the samples there as CSV. A
+// cancel writes nothing; the file is replaced whole or not at all, and a failure leaves the command with
+// EFileSaveError.
 void SaveSamples(TSaveDialog& dialog, const std::vector<solar::TPathSample>& samples);
 
 } // namespace orvelis

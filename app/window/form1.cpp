@@ -6,6 +6,7 @@
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
 #include "app/export/data_out.h"
+#include "app/export/start_folder.h"
 #include "app/export/widget_export.h"
 #include "app/help/help_window.h"
 #include "app/reading/day_readout.h"
@@ -200,7 +201,7 @@ void TForm1::Button3Click()
 // folder.
 void TForm1::ExportChart(TChart& chart)
 {
-    SaveDialog1.InitialDir = QCoreApplication::applicationDirPath();
+    SaveDialog1.InitialDir = orvelis::StartFolder(orvelis::TSavedKind::Picture);
     if (!SaveDialog1.Execute()) {
         return;
     }
