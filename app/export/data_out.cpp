@@ -14,9 +14,9 @@
 
 namespace orvelis {
 
-void CopySamples(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format)
+void CopySamples(TRuns runs, const TRegionalFormat& format)
 {
-    QGuiApplication::clipboard()->setText(SamplesAsTabText(samples, format));
+    QGuiApplication::clipboard()->setText(SamplesAsTabText(runs, format));
 }
 
 void CopyImage(QWidget& widget)
@@ -24,13 +24,13 @@ void CopyImage(QWidget& widget)
     QGuiApplication::clipboard()->setImage(ExportedImage(widget));
 }
 
-void SaveSamples(TSaveDialog& dialog, const std::vector<solar::TPathSample>& samples)
+void SaveSamples(TSaveDialog& dialog, TRuns runs)
 {
     dialog.InitialDir = StartFolder(TSavedKind::Document);
     if (!dialog.Execute()) {
         return;
     }
-    SaveDataFile(dialog.FileName, SamplesAsCsv(samples));
+    SaveDataFile(dialog.FileName, SamplesAsCsv(runs));
 }
 
 } // namespace orvelis

@@ -5,74 +5,144 @@
 
 #include "app/locale/regional_format.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <optional>
+#include <cmath>
+#include <functional>
 
 namespace orvelis {
 namespace {
 
-const QStringList Header{QStringLiteral("Время, ч"), QStringLiteral("Высота, град"),
-                         QStringLiteral("Азимут, град")};
+constexpr int TimeDecimals = 1;
+constexpr int AngleDecimals = 4;
+constexpr double SamplesPerHour = 5;
 
-// A row's three cells, each from the sample's value through the given writer; an empty cell for none.
-template <class Write> QStringList Cells(const solar::TPathSample& sample, Write write)
+// Writes a number as a cell's text.
+using TNumberText = std::function<QString(double value, const TTableColumn& column)>;
+
+QStringList HeaderRow(const std::vector<TTableColumn>& table)
 {
-    const auto cell = [&](const std::optional<double>& value, int decimals) {
-        return value ? write(*value, decimals) : QString();
-    };
-    return {write(sample.T, 1), cell(sample.Altitude, 4), cell(sample.Azimuth, 4)};
+    QStringList cells;
+    for (const TTableColumn& column : table) {
+        cells << column.Header;
+    }
+    return cells;
+}
+
+std::size_t RowCount(const std::vector<TTableColumn>& table)
+{
+    return table.empty() ? 0 : table.front().Values.size();
+}
+
+QStringList Row(const std::vector<TTableColumn>& table, std::size_t row, const TNumberText& text)
+{
+    QStringList cells;
+    for (const TTableColumn& column : table) {
+        const std::optional<double>& value = column.Values[row];
+        cells << (value ? text(*value, column) : QString());
+    }
+    return cells;
+}
+
+// The header row, then one row a sample, each row's cells joined and ended as given.
+QString TableText(const std::vector<TTableColumn>& table, const TNumberText& text,
+                  const std::function<QString(const QStringList&)>& line)
+{
+    QString out = line(HeaderRow(table));
+    for (std::size_t row = 0; row < RowCount(table); ++row) {
+        out += line(Row(table, row, text));
+    }
+    return out;
 }
 
 // The shortest text that reads back to the same double.
-QString RoundTrip(double value, int)
+QString RoundTrip(double value)
 {
     std::array<char, 32> text{};
     const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
     return QString::fromLatin1(text.data(), result.ptr - text.data());
 }
 
-// A CSV field in quotes, its own quotes doubled, when it holds a comma, a quote or a line break.
-QString CsvField(const QString& field)
+// A CSV field in quotes, its own quotes doubled, when it holds the separator, a quote or a line break.
+QString CsvField(const QString& field, QChar separator)
 {
-    static const QString special = QStringLiteral(",\"\r\n");
-    const bool quoted = std::any_of(field.begin(), field.end(), [](QChar c) { return special.contains(c); });
+    const bool quoted = std::any_of(field.begin(), field.end(), [separator](QChar c) {
+        return c == separator || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
     return quoted ? QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                         QLatin1Char('"')
                   : field;
 }
 
-QString CsvRow(const QStringList& cells)
+std::function<QString(const QStringList&)> CsvLine(QChar separator)
 {
-    QStringList fields;
-    for (const QString& cell : cells) {
-        fields << CsvField(cell);
+    return [separator](const QStringList& cells) {
+        QStringList fields;
+        for (const QString& cell : cells) {
+            fields << CsvField(cell, separator);
+        }
+        return fields.join(separator) + QStringLiteral("\r\n");
+    };
+}
+
+TTableColumn AngleColumn(const QString& header, const std::vector<solar::TPathSample>& samples,
+                         std::optional<double> solar::TPathSample::*value)
+{
+    TTableColumn column{header, AngleDecimals, false, {}};
+    for (const solar::TPathSample& sample : samples) {
+        column.Values.push_back(sample.*value);
     }
-    return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    return column;
 }
 
 } // namespace
 
-QString SamplesAsTabText(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format)
+double NominalTime(const solar::TPathSample& sample)
 {
-    const auto fixed = [&format](double value, int decimals) { return format.Fixed(value, decimals); };
-    QString text = Header.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const solar::TPathSample& sample : samples) {
-        text += Cells(sample, fixed).join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text;
+    return std::round(sample.T * SamplesPerHour) / SamplesPerHour;
 }
 
-QByteArray SamplesAsCsv(const std::vector<solar::TPathSample>& samples)
+std::vector<TTableColumn> SampleTable(TRuns runs, const TRegionalFormat& format)
 {
-    QString text = CsvRow(Header);
-    for (const solar::TPathSample& sample : samples) {
-        text += CsvRow(Cells(sample, RoundTrip));
+    std::vector<TTableColumn> table{{QStringLiteral("Время, ч"), TimeDecimals, true, {}}};
+    if (runs.empty()) {
+        return table;
     }
-    return text.toUtf8();
+    for (const solar::TPathSample& sample : runs.front().Samples) {
+        table.front().Values.push_back(NominalTime(sample));
+    }
+    for (const TPlottedDay& run : runs) {
+        const QString suffix =
+            runs.size() > 1 ? QStringLiteral(" (%1)").arg(InputsText(run.Inputs, format)) : QString();
+        table.push_back(
+            AngleColumn(QStringLiteral("Высота, град") + suffix, run.Samples, &solar::TPathSample::Altitude));
+        table.push_back(
+            AngleColumn(QStringLiteral("Азимут, град") + suffix, run.Samples, &solar::TPathSample::Azimuth));
+    }
+    return table;
+}
+
+QString SamplesAsTabText(TRuns runs, const TRegionalFormat& format)
+{
+    const auto fixed = [&format](double value, const TTableColumn& column) {
+        return format.Fixed(value, column.Decimals);
+    };
+    return TableText(SampleTable(runs, format), fixed, [](const QStringList& cells) {
+        return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    });
+}
+
+QByteArray SamplesAsCsv(TRuns runs)
+{
+    const TRegionalFormat point(QLocale::c());
+    const auto text = [&point](double value, const TTableColumn& column) {
+        return column.Exact ? point.Fixed(value, column.Decimals) : RoundTrip(value);
+    };
+    return TableText(SampleTable(runs, point), text, CsvLine(QLatin1Char(','))).toUtf8();
 }
 
 } // namespace orvelis

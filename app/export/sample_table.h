@@ -3,25 +3,45 @@
 
 #pragma once
 
-#include "solar/solar_path.h"
+#include "app/export/plotted_day.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace orvelis {
 
 class TRegionalFormat;
 
-// The samples as tab-separated text for a spreadsheet: the header "Время, ч", "Высота, град",
-// "Азимут, град", then one row per sample, the time with one decimal and the angles with four, written with
-// the given regional format; a failed value is an empty cell. Every row ends in a line feed.
-QString SamplesAsTabText(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format);
+// One column of the samples' table: its header, the decimals a reader is shown, and one value a row, none
+// for a value that failed.
+struct TTableColumn
+{
+    QString Header;
+    int Decimals;
+    // The values are exact at those decimals, as the sample times are; the angles are measurements.
+    bool Exact;
+    std::vector<std::optional<double>> Values;
+};
 
-// The same table as CSV in UTF-8: comma-separated, CR LF line ends, the header's fields quoted, numbers with
-// a
-// "." written in the fewest digits that read back to the same double.
-QByteArray SamplesAsCsv(const std::vector<solar::TPathSample>& samples);
+// The runs' samples as one table: the time "Время, ч" with one decimal, then each run's "Высота, град" and
+// "Азимут, град" with four. A sample's time is its nominal time, the multiple of 0.2 h nearest the sampler's
+// running clock (0.8, not 0.7999999999999999), so that a lookup of 12 finds the noon row. With more than one
+// run, each run's headers end in its inputs in brackets, written in the given format.
+std::vector<TTableColumn> SampleTable(TRuns runs, const TRegionalFormat& format);
+
+// The sample's nominal time in hours.
+double NominalTime(const solar::TPathSample& sample);
+
+// The table as tab-separated text for a spreadsheet, in the given regional format; a failed value is an
+// empty cell. Every row ends in a line feed.
+QString SamplesAsTabText(TRuns runs, const TRegionalFormat& format);
+
+// The table as CSV for programs (RFC 4180) in UTF-8: comma-separated, CR LF line ends, fields quoted where
+// they hold a comma, a quote or a line break, numbers with a "." (the time with its decimal, the angles in
+// the fewest digits that read back to the same double).
+QByteArray SamplesAsCsv(TRuns runs);
 
 } // namespace orvelis

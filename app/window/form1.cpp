@@ -65,7 +65,7 @@ TForm1::TForm1(QWidget* parent)
     // own size is its client area.
     move(210, 105);
     CreateSeries();
-    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_lastRun, m_format);
+    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_plotted.Samples, m_format);
     ApplyRegionalFormat();
     ShowDecimalDefaults();
     const auto command = [this](void (TForm1::*handler)()) {
@@ -96,11 +96,11 @@ void TForm1::CreateChartMenu(TChart& chart)
 {
     auto* menu = new orvelis::TChartMenu(*this, chart);
     QAction* copyData = menu->Add(
-        QStringLiteral("Копировать данные"), [this] { orvelis::CopySamples(m_lastRun, m_format); },
+        QStringLiteral("Копировать данные"), [this] { orvelis::CopySamples(Runs(), m_format); },
         QKeySequence::Copy);
     menu->Add(QStringLiteral("Копировать изображение"), [&chart] { orvelis::CopyImage(chart); });
     QAction* saveData = menu->Add(QStringLiteral("Сохранить данные…"),
-                                  [this] { orvelis::SaveSamples(DataSaveDialog, m_lastRun); });
+                                  [this] { orvelis::SaveSamples(DataSaveDialog, Runs()); });
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
     m_dataActions.insert(m_dataActions.end(), {copyData, saveData});
 }
@@ -108,7 +108,7 @@ void TForm1::CreateChartMenu(TChart& chart)
 void TForm1::EnableDataActions()
 {
     for (QAction* action : m_dataActions) {
-        action->setEnabled(!m_lastRun.empty());
+        action->setEnabled(!m_plotted.Samples.empty());
     }
 }
 
@@ -178,10 +178,12 @@ void TForm1::Button1Click()
     m_readout->Hide(); // its sample is about to go
     orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
     const solar::TDayInputs plotted{SolarState.Tilt, SolarState.Latitude, SolarState.D}; // the run reduces D
-    m_lastRun = solar::SampleAndCollectPath(SolarState, sink);
+    m_plotted.Samples = solar::SampleAndCollectPath(SolarState, sink);
+    m_plotted.Inputs = plotted;
+    m_plotted.Events = solar::DayEvents(solar::PrepareDay(plotted));
+    m_plotted.KeyNumbers = orvelis::DaySummaryText(m_plotted.Events, m_format);
     EnableDataActions();
-    const solar::TDayEvents events = solar::DayEvents(solar::PrepareDay(plotted));
-    ui->DaySummaryLabel->setText(orvelis::DaySummaryText(events, m_format));
+    ui->DaySummaryLabel->setText(m_plotted.KeyNumbers);
     if (SolarState.AzimuthFault == 1) {
         orvelis::show(ToQString(solar::messages::AzimuthProblem));
     }
@@ -214,7 +216,7 @@ void TForm1::Button4Click()
     m_readout->Hide();
     orvelis::ClearAll(*Series1, *Series2, *Series3, *Series4);
     ui->DaySummaryLabel->clear();
-    m_lastRun.clear();
+    m_plotted = {};
     EnableDataActions();
     orvelis::show(CreditText());
     QCoreApplication::quit();

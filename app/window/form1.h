@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/export/plotted_day.h"
 #include "app/export/save_dialog.h"
 #include "app/locale/regional_format.h"
 #include "solar/solar_path.h"
@@ -51,9 +52,10 @@ public:
     // Asks for the name of a CSV file to save the samples in.
     TSaveDialog DataSaveDialog;
 
-    // The 121 samples of the last accepted plot, kept until the next one and emptied by the exit command;
+    // The last accepted plot, kept until the next one and emptied by the exit command; its 121 samples are
     // empty before any plot.
-    const std::vector<solar::TPathSample>& LastRun() const { return m_lastRun; }
+    const orvelis::TPlottedDay& PlottedDay() const { return m_plotted; }
+    const std::vector<solar::TPathSample>& LastRun() const { return m_plotted.Samples; }
 
     // The plot command: checks the inputs and draws the Sun's path for them.
     void Button1Click();
@@ -74,13 +76,14 @@ private:
     void ShowDecimalDefaults();
     void ApplyRegionalFormat();
     void ExportChart(TChart& chart);
+    orvelis::TRuns Runs() const { return {&m_plotted, 1}; }
     int MonthPosition() const;
 
     std::unique_ptr<Ui::TForm1> ui; // named as Qt names the generated form
     // The one regional number format in force; everything that writes numbers reads it from here.
     orvelis::TRegionalFormat m_format;
-    std::vector<solar::TPathSample> m_lastRun;
-    std::unique_ptr<orvelis::TDayReadout> m_readout; // reads m_lastRun
+    orvelis::TPlottedDay m_plotted;
+    std::unique_ptr<orvelis::TDayReadout> m_readout; // reads m_plotted.Samples
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
 };

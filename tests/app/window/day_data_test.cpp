@@ -123,9 +123,9 @@ private:
         }
         return nullptr;
     }
-    // Checks a table of the samples against the core's: the header, then every value to the given precision.
-    static void CompareTable(const QList<QStringList>& rows, const QString& separator, double timeTolerance,
-                             double tolerance);
+    // Checks a table of the samples against the core's: the header, then every value to the given precision;
+    // the times are the nominal times, multiples of 0.2 h, exactly.
+    static void CompareTable(const QList<QStringList>& rows, const QString& separator, double tolerance);
 };
 
 const QStringList Header{QStringLiteral("Время, ч"), QStringLiteral("Высота, град"),
@@ -234,8 +234,7 @@ void DayDataTest::summaryReadsCrossingsInTheirOrder()
     QCOMPARE(orvelis::DaySummaryText(events, orvelis::TRegionalFormat::FromSystem()), text);
 }
 
-void DayDataTest::CompareTable(const QList<QStringList>& rows, const QString& separator, double timeTolerance,
-                               double tolerance)
+void DayDataTest::CompareTable(const QList<QStringList>& rows, const QString& separator, double tolerance)
 {
     const std::vector<solar::TPathSample> samples = CoreSamples();
     QCOMPARE(rows.size(), 1 + solar::SamplesPerDay);
@@ -243,7 +242,7 @@ void DayDataTest::CompareTable(const QList<QStringList>& rows, const QString& se
         const QStringList& row = rows[static_cast<qsizetype>(i) + 1];
         QCOMPARE(row.size(), 3);
         const solar::TPathSample& want = samples[i];
-        QVERIFY(std::abs(*Number(row[0], separator) - want.T) <= timeTolerance);
+        QCOMPARE(*Number(row[0], separator), static_cast<double>(i) / 5);
         for (const auto& [cell, value] :
              {std::pair{row[1], want.Altitude}, std::pair{row[2], want.Azimuth}}) {
             const std::optional<double> got = Number(cell, separator);
@@ -336,7 +335,7 @@ void DayDataTest::copiedTableReadsBackToTheSamples()
     QCOMPARE(rows.front(), Header);
     QCOMPARE(rows[2][0], Regional("0.2"));
     // Four decimals: within half the last place, and a hair for the text to number conversion.
-    CompareTable(rows, Separator(), 0.05, 0.5e-4 + 1e-12);
+    CompareTable(rows, Separator(), 0.5e-4 + 1e-12);
     // Ctrl+C on the focused azimuth chart copies the same, and a rejected command keeps it.
     QGuiApplication::clipboard()->clear();
     window.Type(window.Edit("Edit2"), QStringLiteral("95"));
@@ -371,7 +370,9 @@ void DayDataTest::savedCsvReadsBackToTheSameDoubles()
     QVERIFY(text.startsWith(QStringLiteral("\"Время, ч\",\"Высота, град\",\"Азимут, град\"\r\n")));
     QList<QStringList> rows = Rows(text, QLatin1Char(','), QStringLiteral("\r\n"));
     rows.front() = Header;
-    CompareTable(rows, QStringLiteral("."), 0, 0);
+    CompareTable(rows, QStringLiteral("."), 0);
+    QVERIFY(text.contains(QStringLiteral("\r\n0.8,")));
+    QVERIFY(text.contains(QStringLiteral("\r\n12.0,")));
     QVERIFY(window.Errors.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({QStringLiteral("day.csv")}));
 }

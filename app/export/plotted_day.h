@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "solar/day_events.h"
+#include "solar/prepared_day.h"
+#include "solar/solar_path.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace orvelis {
+
+class TRegionalFormat;
+
+// A day as the window plotted it, for everything that gives it out: its inputs, the 121 samples, the key
+// numbers and their line as the window shows it. Writers take a list of them, one run a day.
+struct TPlottedDay
+{
+    solar::TDayInputs Inputs;
+    std::vector<solar::TPathSample> Samples;
+    solar::TDayEvents Events;
+    QString KeyNumbers;
+};
+
+// The runs a writer gives out, the plotted day first.
+using TRuns = std::span<const TPlottedDay>;
+
+// An input angle back in degrees, rounded to six significant digits, which gives back what was typed: the
+// checks turned it into radians with 3.1416 for pi.
+double Degrees(long double radians);
+
+// An input angle in degrees, in at most six significant digits and no trailing zeros: "23,5" with a comma.
+QString InputNumber(long double radians, const TRegionalFormat& format);
+
+// The date of a day number of the year: "22 июня".
+QString DateText(const solar::TDayInputs& inputs);
+
+// "наклон оси 23,5°, широта 56,1°, 22 июня".
+QString InputsText(const solar::TDayInputs& inputs, const TRegionalFormat& format);
+
+} // namespace orvelis

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/app/export/plotted_days.h"
+
+#include "solar/calendar.h"
+#include "solar/solar_state.h"
+
+orvelis::TPlottedDay PlottedDayOf(double tiltDegrees, double latitudeDegrees, int day, int month)
+{
+    // As the input checks store them.
+    const solar::TDayInputs inputs{tiltDegrees * solar::PiApprox / 180,
+                                   latitudeDegrees * solar::PiApprox / 180,
+                                   solar::DayNumber(day, month).value()};
+    const solar::TPreparedDay prepared = solar::PrepareDay(inputs);
+    return {inputs, solar::SampleDay(prepared).Samples, solar::DayEvents(prepared), QString()};
+}

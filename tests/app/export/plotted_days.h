@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/export/plotted_day.h"
+
+// A day as the window plots it, computed by the core from inputs in degrees and a date (the month 0 for
+// January), for the writers' tests.
+orvelis::TPlottedDay PlottedDayOf(double tiltDegrees, double latitudeDegrees, int day, int month);

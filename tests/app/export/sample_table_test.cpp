@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/export/sample_table.h"
+
+#include "app/locale/regional_format.h"
+#include "tests/app/export/plotted_days.h"
+#include "tests/support/months.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <charconv>
+
+namespace {
+
+const orvelis::TRegionalFormat Point(QLocale::c());
+const orvelis::TRegionalFormat Comma(QLocale(QLocale::Russian));
+
+// The default day with its 5th sample's azimuth and its 7th sample wholly failed, as a fault leaves them.
+orvelis::TPlottedDay DayWithFailures()
+{
+    orvelis::TPlottedDay day = PlottedDayOf(23.5, 56.1, 22, June);
+    day.Samples[4].Azimuth.reset();
+    day.Samples[6].Altitude.reset();
+    day.Samples[6].Azimuth.reset();
+    return day;
+}
+
+QStringList Lines(const QString& text, const QString& end)
+{
+    QStringList lines = text.split(end);
+    if (lines.back().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+double ReadDouble(const QString& text)
+{
+    const QByteArray bytes = text.toLatin1();
+    double value = 0;
+    const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+    return result.ec == std::errc() && result.ptr == bytes.constData() + bytes.size() ? value : std::nan("");
+}
+
+} // namespace
+
+class SampleTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void timesAreNominalAndValuesTheModels();
+    void tabTextInTheRegionalFormat_data();
+    void tabTextInTheRegionalFormat();
+    void csvForProgramsReadsBackToTheSameDoubles();
+    void severalRunsGetColumnsOfTheirOwn();
+};
+
+void SampleTableTest::timesAreNominalAndValuesTheModels()
+{
+    const orvelis::TPlottedDay day = DayWithFailures();
+    const std::vector<orvelis::TTableColumn> table = orvelis::SampleTable({&day, 1}, Point);
+    QCOMPARE(table.size(), std::size_t(3));
+    QCOMPARE(table[0].Values.size(), std::size_t(solar::SamplesPerDay));
+    // The sampler's clock runs a little off its nominal times; the table gives the nominal ones.
+    QVERIFY(day.Samples[4].T != 0.8);
+    for (std::size_t i = 0; i < table[0].Values.size(); ++i) {
+        QCOMPARE(table[0].Values[i], std::optional<double>(static_cast<double>(i) / 5));
+        QCOMPARE(table[1].Values[i], day.Samples[i].Altitude);
+        QCOMPARE(table[2].Values[i], day.Samples[i].Azimuth);
+    }
+}
+
+void SampleTableTest::tabTextInTheRegionalFormat_data()
+{
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("noon");
+    QTest::newRow("point") << false << "12.0\t";
+    QTest::newRow("comma") << true << "12,0\t";
+}
+
+void SampleTableTest::tabTextInTheRegionalFormat()
+{
+    QFETCH(bool, comma);
+    QFETCH(QString, noon);
+    const orvelis::TPlottedDay day = DayWithFailures();
+    const orvelis::TRegionalFormat& format = comma ? Comma : Point;
+    const QStringList lines = Lines(orvelis::SamplesAsTabText({&day, 1}, format), QStringLiteral("\n"));
+    QCOMPARE(lines.size(), 1 + solar::SamplesPerDay);
+    QCOMPARE(lines[0], QStringLiteral("Время, ч\tВысота, град\tАзимут, град"));
+    QCOMPARE(lines[5], format.Fixed(0.8, 1) + QLatin1Char('\t') + format.Fixed(*day.Samples[4].Altitude, 4) +
+                           QLatin1Char('\t'));
+    QCOMPARE(lines[7], format.Fixed(1.2, 1) + QStringLiteral("\t\t"));
+    QVERIFY(lines[61].startsWith(noon));
+}
+
+void SampleTableTest::csvForProgramsReadsBackToTheSameDoubles()
+{
+    const orvelis::TPlottedDay day = DayWithFailures();
+    const QStringList lines =
+        Lines(QString::fromUtf8(orvelis::SamplesAsCsv({&day, 1})), QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 1 + solar::SamplesPerDay);
+    QCOMPARE(lines[0], QStringLiteral("\"Время, ч\",\"Высота, град\",\"Азимут, град\""));
+    QVERIFY(lines[5].startsWith(QStringLiteral("0.8,")));
+    QVERIFY(lines[5].endsWith(QLatin1Char(',')));
+    QCOMPARE(lines[7], QStringLiteral("1.2,,"));
+    QVERIFY(lines[61].startsWith(QStringLiteral("12.0,")));
+    for (std::size_t i = 0; i < day.Samples.size(); ++i) {
+        const QStringList cells = lines[static_cast<qsizetype>(i) + 1].split(QLatin1Char(','));
+        QCOMPARE(cells.size(), 3);
+        QCOMPARE(ReadDouble(cells[0]), static_cast<double>(i) / 5);
+        for (const auto& [cell, value] :
+             {std::pair{cells[1], day.Samples[i].Altitude}, std::pair{cells[2], day.Samples[i].Azimuth}}) {
+            QCOMPARE(cell.isEmpty(), !value.has_value());
+            if (value) {
+                QCOMPARE(ReadDouble(cell), *value);
+            }
+        }
+    }
+}
+
+// The tables take a list of runs: the time once, then each run's two columns, named after its inputs.
+void SampleTableTest::severalRunsGetColumnsOfTheirOwn()
+{
+    const std::vector<orvelis::TPlottedDay> days{PlottedDayOf(23.5, 56.1, 22, June),
+                                                 PlottedDayOf(23.5, 56.1, 22, December)};
+    const std::vector<orvelis::TTableColumn> table = orvelis::SampleTable(days, Comma);
+    QCOMPARE(table.size(), std::size_t(5));
+    QCOMPARE(table[3].Header, QStringLiteral("Высота, град (наклон оси 23,5°, широта 56,1°, 22 декабря)"));
+    QCOMPARE(table[4].Values[60], days[1].Samples[60].Azimuth);
+    const QStringList lines = Lines(orvelis::SamplesAsTabText(days, Comma), QStringLiteral("\n"));
+    QCOMPARE(lines[1].count(QLatin1Char('\t')), 4);
+}
+
+QTEST_MAIN(SampleTableTest)
+#include "sample_table_test.moc"
