@@ -82,7 +82,6 @@ TForm1::TForm1(QWidget* parent)
     // The day is read as typed: completing "3" into "30" would plot another day.
     ui->ComboBox2->setCompleter(nullptr);
     DataSaveDialog.Filter = QStringLiteral("CSV (*.csv)");
-    DataSaveDialog.DefaultExt = QStringLiteral("csv");
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
     EnableDataActions();
