@@ -99,6 +99,18 @@ TTableColumn AngleColumn(const QString& header, const std::vector<solar::TPathSa
     return column;
 }
 
+// Each run's labels and values of its inputs, side by side.
+QStringList InputCells(TRuns runs, const TRegionalFormat& format)
+{
+    QStringList cells;
+    for (const TPlottedDay& run : runs) {
+        cells << QStringLiteral("Наклон оси, град") << InputNumber(run.Inputs.Tilt, format)
+              << QStringLiteral("Широта, град") << InputNumber(run.Inputs.Latitude, format)
+              << QStringLiteral("Дата") << DateText(run.Inputs);
+    }
+    return cells;
+}
+
 } // namespace
 
 double NominalTime(const solar::TPathSample& sample)
@@ -143,6 +155,17 @@ QByteArray SamplesAsCsv(TRuns runs)
         return column.Exact ? point.Fixed(value, column.Decimals) : RoundTrip(value);
     };
     return TableText(SampleTable(runs, point), text, CsvLine(QLatin1Char(','))).toUtf8();
+}
+
+QByteArray SamplesAsRegionalCsv(TRuns runs, const TRegionalFormat& format)
+{
+    const QChar separator = format.DecimalSeparator() == U',' ? QLatin1Char(';') : QLatin1Char(',');
+    const auto line = CsvLine(separator);
+    const auto fixed = [&format](double value, const TTableColumn& column) {
+        return format.Fixed(value, column.Decimals);
+    };
+    const QString text = line(InputCells(runs, format)) + TableText(SampleTable(runs, format), fixed, line);
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 } // namespace orvelis

@@ -55,6 +55,8 @@ private slots:
     void tabTextInTheRegionalFormat_data();
     void tabTextInTheRegionalFormat();
     void csvForProgramsReadsBackToTheSameDoubles();
+    void csvForTheUsersSpreadsheet_data();
+    void csvForTheUsersSpreadsheet();
     void severalRunsGetColumnsOfTheirOwn();
 };
 
@@ -119,6 +121,48 @@ void SampleTableTest::csvForProgramsReadsBackToTheSameDoubles()
             }
         }
     }
+}
+
+void SampleTableTest::csvForTheUsersSpreadsheet_data()
+{
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("inputs");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("noon");
+    QTest::addColumn<QString>("failed");
+    QTest::newRow("comma: fields by semicolons")
+        << true << "Наклон оси, град;23,5;Широта, град;56,1;Дата;22 июня"
+        << "Время, ч;Высота, град;Азимут, град"
+        << "12,0;"
+        << "1,2;;";
+    QTest::newRow("point: fields by commas")
+        << false << "\"Наклон оси, град\",23.5,\"Широта, град\",56.1,Дата,22 июня"
+        << "\"Время, ч\",\"Высота, град\",\"Азимут, град\""
+        << "12.0,"
+        << "1.2,,";
+}
+
+void SampleTableTest::csvForTheUsersSpreadsheet()
+{
+    QFETCH(bool, comma);
+    QFETCH(QString, inputs);
+    QFETCH(QString, header);
+    QFETCH(QString, noon);
+    QFETCH(QString, failed);
+    const orvelis::TPlottedDay day = DayWithFailures();
+    const QByteArray bytes = orvelis::SamplesAsRegionalCsv({&day, 1}, comma ? Comma : Point);
+    // A byte-order mark, so that a spreadsheet takes the file for UTF-8.
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = Lines(QString::fromUtf8(bytes.mid(3)), QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 2 + solar::SamplesPerDay);
+    QCOMPARE(lines[0], inputs);
+    QCOMPARE(lines[1], header);
+    QCOMPARE(lines[8], failed);
+    const orvelis::TRegionalFormat& format = comma ? Comma : Point;
+    QVERIFY(lines[62].startsWith(noon));
+    QCOMPARE(lines[62].split(comma ? QLatin1Char(';') : QLatin1Char(',')),
+             QStringList({format.Fixed(12, 1), format.Fixed(*day.Samples[60].Altitude, 4),
+                          format.Fixed(*day.Samples[60].Azimuth, 4)}));
 }
 
 // The tables take a list of runs: the time once, then each run's two columns, named after its inputs.
