@@ -1,0 +1,294 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/export/day_workbook.h"
+
+#include "app/export/sample_table.h"
+#include "app/locale/regional_format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace orvelis {
+namespace {
+
+const char SheetName[] = "День";
+constexpr lxw_color_t AltitudeColour = 0xFF0000;
+constexpr lxw_color_t HorizonColour = 0x0000FF;
+constexpr lxw_color_t AzimuthColour = 0x008000;
+constexpr double ColumnWidth = 14;
+constexpr double ChartScale = 1.25;
+constexpr lxw_row_t ChartRows = 20; // the rows an azimuth chart is put below the altitude chart's top
+constexpr double MinutesPerDay = 24 * 60;
+
+// A spreadsheet's time of day, a fraction of a day, rounded to the minute as the window shows it: a
+// spreadsheet showing h:mm would cut off the seconds.
+double DayFraction(double hours)
+{
+    return std::round(hours * 60) / MinutesPerDay;
+}
+
+QByteArray Utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+// One workbook being put together in a temporary folder.
+class TWorkbook
+{
+public:
+    TWorkbook(const QString& fileName, const QString& temporaryFolder)
+        : m_tmpdir(Utf8(temporaryFolder)), m_options{LXW_FALSE, m_tmpdir.data(), LXW_FALSE},
+          m_book(workbook_new_opt(Utf8(fileName).constData(), &m_options))
+    {
+        if (m_book == nullptr) {
+            throw EWorkbookError(QStringLiteral("не хватило памяти"));
+        }
+        m_sheet = workbook_add_worksheet(m_book, SheetName);
+        m_label = Format([](lxw_format* f) {
+            format_set_bold(f);
+            format_set_text_wrap(f);
+        });
+    }
+    ~TWorkbook()
+    {
+        if (m_book != nullptr) {
+            lxw_workbook_free(m_book);
+        }
+    }
+    TWorkbook(const TWorkbook&) = delete;
+    TWorkbook& operator=(const TWorkbook&) = delete;
+
+    lxw_format* Format(void (*setUp)(lxw_format*)) const
+    {
+        lxw_format* format = workbook_add_format(m_book);
+        setUp(format);
+        return format;
+    }
+    lxw_format* NumberFormat(const char* code) const
+    {
+        lxw_format* format = workbook_add_format(m_book);
+        format_set_num_format(format, code);
+        return format;
+    }
+
+    void Number(lxw_row_t row, lxw_col_t col, std::optional<double> value, lxw_format* format) const
+    {
+        if (value && std::isfinite(*value)) {
+            worksheet_write_number(m_sheet, row, col, *value, format);
+        }
+    }
+    void Text(lxw_row_t row, lxw_col_t col, const QString& text, lxw_format* format) const
+    {
+        worksheet_write_string(m_sheet, row, col, Utf8(text).constData(), format);
+    }
+
+    lxw_chart* Chart(const TAxisTitles& titles) const;
+    void Insert(lxw_row_t row, lxw_col_t col, lxw_chart* chart) const
+    {
+        lxw_chart_options options{};
+        options.x_scale = ChartScale;
+        options.y_scale = ChartScale;
+        worksheet_insert_chart_opt(m_sheet, row, col, chart, &options);
+    }
+
+    // Writes the file and releases the workbook.
+    void Close()
+    {
+        const lxw_error error = workbook_close(m_book);
+        m_book = nullptr;
+        if (error != LXW_NO_ERROR) {
+            throw EWorkbookError(QStringLiteral("книга не записалась во временную папку (%1)")
+                                     .arg(QString::fromUtf8(lxw_strerror(error))));
+        }
+    }
+
+    lxw_worksheet* Sheet() const { return m_sheet; }
+    lxw_format* Label() const { return m_label; }
+
+private:
+    QByteArray m_tmpdir;
+    lxw_workbook_options m_options;
+    lxw_workbook* m_book;
+    lxw_worksheet* m_sheet = nullptr;
+    lxw_format* m_label = nullptr;
+};
+
+lxw_chart* TWorkbook::Chart(const TAxisTitles& titles) const
+{
+    lxw_chart* chart = workbook_add_chart(m_book, LXW_CHART_SCATTER_STRAIGHT);
+    chart_title_off(chart);
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    chart_axis_set_name(chart->x_axis, Utf8(titles.Horizontal).constData());
+    chart_axis_set_name(chart->y_axis, Utf8(titles.Vertical).constData());
+    chart_axis_set_min(chart->x_axis, 0);
+    chart_axis_set_max(chart->x_axis, 24);
+    chart_axis_set_major_unit(chart->x_axis, 2);
+    chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
+    return chart;
+}
+
+// A line through rows first..last of the time column and the given column.
+void AddLine(lxw_chart* chart, lxw_row_t first, lxw_row_t last, lxw_col_t col, const QString& name,
+             lxw_color_t colour)
+{
+    lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+    chart_series_set_categories(series, SheetName, first, 0, last, 0);
+    chart_series_set_values(series, SheetName, first, col, last, col);
+    chart_series_set_name(series, Utf8(name).constData());
+    lxw_chart_line line{};
+    line.color = colour;
+    line.width = 1.5;
+    chart_series_set_line(series, &line);
+}
+
+// The altitude axis spans every value and the horizon, in whole tens.
+void SpanAltitudes(lxw_chart* chart, const std::vector<TTableColumn>& table)
+{
+    double low = 0;
+    double high = 0;
+    for (std::size_t col = 1; col < table.size(); col += 2) {
+        for (const std::optional<double>& value : table[col].Values) {
+            if (value) {
+                low = std::min(low, *value);
+                high = std::max(high, *value);
+            }
+        }
+    }
+    chart_axis_set_min(chart->y_axis, std::floor(low / 10) * 10);
+    chart_axis_set_max(chart->y_axis, std::max(std::ceil(high / 10) * 10, low < 0 ? 0.0 : 10.0));
+    chart_axis_set_major_unit(chart->y_axis, 10);
+}
+
+// The row of the key numbers' labels, then a row a run.
+lxw_row_t WriteKeyNumbers(const TWorkbook& book, TRuns runs)
+{
+    const QStringList labels{QStringLiteral("Наклон оси, град"),
+                             QStringLiteral("Широта, град"),
+                             QStringLiteral("Дата"),
+                             QStringLiteral("Восход"),
+                             QStringLiteral("Заход"),
+                             QStringLiteral("Продолжительность дня"),
+                             QStringLiteral("Наибольшая высота, град"),
+                             QStringLiteral("Время наибольшей высоты"),
+                             QStringLiteral("Наименьшая высота, град")};
+    for (qsizetype col = 0; col < labels.size(); ++col) {
+        book.Text(0, static_cast<lxw_col_t>(col), labels[col], book.Label());
+    }
+    lxw_format* clock = book.NumberFormat("h:mm");
+    lxw_format* length = book.NumberFormat("[h]:mm");
+    lxw_format* angle = book.NumberFormat("0.00");
+    lxw_row_t row = 1;
+    for (const TPlottedDay& run : runs) {
+        const solar::TDayEvents& events = run.Events;
+        const auto time = [](const std::optional<double>& hours) {
+            return hours ? std::optional<double>(DayFraction(*hours)) : std::nullopt;
+        };
+        book.Number(row, 0, Degrees(run.Inputs.Tilt), nullptr);
+        book.Number(row, 1, Degrees(run.Inputs.Latitude), nullptr);
+        book.Text(row, 2, DateText(run.Inputs), nullptr);
+        book.Number(row, 3, time(events.Sunrise), clock);
+        book.Number(row, 4, time(events.Sunset), clock);
+        book.Number(row, 5, DayFraction(events.DayLength), length);
+        book.Number(row, 6, events.Highest.Altitude, angle);
+        book.Number(row, 7, DayFraction(events.Highest.T), clock);
+        book.Number(row, 8, events.Lowest.Altitude, angle);
+        ++row;
+    }
+    worksheet_set_column(book.Sheet(), 0, static_cast<lxw_col_t>(labels.size() - 1), ColumnWidth, nullptr);
+    return row;
+}
+
+// The samples' table from `top`, its header there; returns the row of the first sample.
+lxw_row_t WriteTable(const TWorkbook& book, const std::vector<TTableColumn>& table, lxw_row_t top)
+{
+    lxw_format* time = book.NumberFormat("0.0");
+    lxw_format* angle = book.NumberFormat("0.0000");
+    for (std::size_t col = 0; col < table.size(); ++col) {
+        const TTableColumn& column = table[col];
+        const auto c = static_cast<lxw_col_t>(col);
+        book.Text(top, c, column.Header, book.Label());
+        for (std::size_t row = 0; row < column.Values.size(); ++row) {
+            book.Number(top + 1 + static_cast<lxw_row_t>(row), c, column.Values[row],
+                        column.Exact ? time : angle);
+        }
+    }
+    worksheet_freeze_panes(book.Sheet(), top + 1, 0);
+    return top + 1;
+}
+
+// The last row of the run's before-noon samples, counted from its first.
+std::size_t LastBeforeNoon(const TPlottedDay& run)
+{
+    const auto afterNoon =
+        std::find_if(run.Samples.begin(), run.Samples.end(),
+                     [](const solar::TPathSample& s) { return s.Branch == solar::TBranch::AfterNoon; });
+    return static_cast<std::size_t>(afterNoon - run.Samples.begin()) - 1;
+}
+
+void WriteCharts(const TWorkbook& book, TRuns runs, const std::vector<TTableColumn>& table, lxw_row_t first,
+                 const TAxisTitles& altitudeTitles, const TAxisTitles& azimuthTitles)
+{
+    lxw_chart* altitude = book.Chart(altitudeTitles);
+    lxw_chart* azimuth = book.Chart(azimuthTitles);
+    lxw_chart_line horizon{};
+    horizon.color = HorizonColour;
+    horizon.width = 1.5;
+    chart_axis_set_line(altitude->x_axis, &horizon);
+    chart_axis_set_crossing(altitude->y_axis, 0);
+    SpanAltitudes(altitude, table);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const auto col = static_cast<lxw_col_t>(1 + 2 * r);
+        const lxw_row_t last = first + static_cast<lxw_row_t>(runs[r].Samples.size()) - 1;
+        const lxw_row_t noon = first + static_cast<lxw_row_t>(LastBeforeNoon(runs[r]));
+        AddLine(altitude, first, last, col, table[col].Header, AltitudeColour);
+        AddLine(azimuth, first, noon, col + 1, table[col + 1].Header, AzimuthColour);
+        AddLine(azimuth, noon + 1, last, col + 1, table[col + 1].Header, AzimuthColour);
+    }
+    if (runs.size() > 1) {
+        chart_legend_set_position(altitude, LXW_CHART_LEGEND_BOTTOM);
+    }
+    const auto beside = static_cast<lxw_col_t>(table.size() + 1);
+    book.Insert(first - 1, beside, altitude);
+    book.Insert(first - 1 + ChartRows, beside, azimuth);
+}
+
+QByteArray ReadBack(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EWorkbookError(
+            QStringLiteral("книга не прочлась из временной папки (%1)").arg(file.errorString()));
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+QByteArray DayWorkbook(TRuns runs, const TAxisTitles& altitude, const TAxisTitles& azimuth)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        throw EWorkbookError(QStringLiteral("нет временной папки (%1)").arg(folder.errorString()));
+    }
+    const QString fileName = folder.filePath(QStringLiteral("day.xlsx"));
+    TWorkbook book(fileName, folder.path());
+    const std::vector<TTableColumn> table = SampleTable(runs, TRegionalFormat(QLocale::c()));
+    const lxw_row_t header = WriteKeyNumbers(book, runs) + 1;
+    const lxw_row_t first = WriteTable(book, table, header);
+    if (!runs.empty()) {
+        WriteCharts(book, runs, table, first, altitude, azimuth);
+    }
+    book.Close();
+    return ReadBack(fileName);
+}
+
+} // namespace orvelis
