@@ -5,12 +5,22 @@
 
 #include "app/export/plotted_day.h"
 
+#include <QString>
+
 class QWidget;
+class TChart;
 class TSaveDialog;
 
 namespace orvelis {
 
 class TRegionalFormat;
+
+// The window's two charts, whose axis titles the workbook's charts repeat.
+struct TDayCharts
+{
+    TChart& Altitude;
+    TChart& Azimuth;
+};
 
 // The runs' samples on the clipboard as tab-separated text in the regional format, for a spreadsheet.
 void CopySamples(TRuns runs, const TRegionalFormat& format);
@@ -18,9 +28,19 @@ void CopySamples(TRuns runs, const TRegionalFormat& format);
 // The widget on the clipboard as an image, drawn as the bitmap export draws it.
 void CopyImage(QWidget& widget);
 
-// Asks for a file name, opening first in StartFolder's documents, and saves the runs' samples there as CSV. A
-// cancel writes nothing; the file is replaced whole or not at all, and a failure leaves the command with
-// EFileSaveError.
-void SaveSamples(TSaveDialog& dialog, TRuns runs);
+// The types "Сохранить данные…" offers, in the order of the dialog's FilterIndex.
+enum class TDataFileType
+{
+    Workbook = 1,
+    SpreadsheetCsv,
+    Csv
+};
+extern const QString DataFileTypes;
+
+// Asks for a file name and type, opening first in StartFolder's documents, and saves the runs there: as a
+// workbook (DayWorkbook), CSV for the user's spreadsheet (SamplesAsRegionalCsv) or CSV for programs
+// (SamplesAsCsv). A cancel writes nothing; the file is replaced whole or not at all, and a failure leaves the
+// command with EFileSaveError.
+void SaveDayData(TSaveDialog& dialog, TRuns runs, const TDayCharts& charts, const TRegionalFormat& format);
 
 } // namespace orvelis

@@ -81,7 +81,6 @@ TForm1::TForm1(QWidget* parent)
     }
     // The day is read as typed: completing "3" into "30" would plot another day.
     ui->ComboBox2->setCompleter(nullptr);
-    DataSaveDialog.Filter = QStringLiteral("CSV (*.csv)");
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
     EnableDataActions();
@@ -98,8 +97,9 @@ void TForm1::CreateChartMenu(TChart& chart)
         QStringLiteral("Копировать данные"), [this] { orvelis::CopySamples(Runs(), m_format); },
         QKeySequence::Copy);
     menu->Add(QStringLiteral("Копировать изображение"), [&chart] { orvelis::CopyImage(chart); });
-    QAction* saveData = menu->Add(QStringLiteral("Сохранить данные…"),
-                                  [this] { orvelis::SaveSamples(DataSaveDialog, Runs()); });
+    QAction* saveData = menu->Add(QStringLiteral("Сохранить данные…"), [this] {
+        orvelis::SaveDayData(DataSaveDialog, Runs(), {*ui->Chart1, *ui->Chart2}, m_format);
+    });
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
     m_dataActions.insert(m_dataActions.end(), {copyData, saveData});
 }

@@ -27,8 +27,10 @@ struct TFileType
     const char* FileName;
 };
 
-const std::array<TFileType, 1> Types{{
-    {"csv", "Сохранить данные…", &TForm1::DataSaveDialog, 1, "day.csv"},
+const std::array<TFileType, 3> Types{{
+    {"workbook", "Сохранить данные…", &TForm1::DataSaveDialog, 1, "day.xlsx"},
+    {"csv for spreadsheets", "Сохранить данные…", &TForm1::DataSaveDialog, 2, "day.csv"},
+    {"csv for programs", "Сохранить данные…", &TForm1::DataSaveDialog, 3, "day.csv"},
 }};
 
 const QByteArray OldContent = "the old file, which a failed save leaves as it was";
@@ -60,6 +62,7 @@ void SaveFailureTest::Save(TWindowFixture& window, const TFileType& type, const 
 {
     window.Plot(QStringLiteral("22"), June);
     TSaveDialog& dialog = window.Form.get()->*type.Dialog;
+    dialog.FilterIndex = type.FilterIndex;
     dialog.Ask = [path](const QString&, const QString&) { return path; };
     for (QAction* action : window.Find<QMenu>("Chart1Menu")->actions()) {
         if (action->text() == QString::fromUtf8(type.Entry)) {

@@ -362,6 +362,7 @@ void DayDataTest::savedCsvReadsBackToTheSameDoubles()
     window.Plot(QStringLiteral("22"), June);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("day.csv"));
+    window.Form->DataSaveDialog.FilterIndex = 3; // "CSV (*.csv)", for programs
     window.Form->DataSaveDialog.Ask = [&](const QString&, const QString&) { return path; };
     Entry(window, "Chart2", SaveData)->trigger();
     QFile file(path);
@@ -386,6 +387,7 @@ void DayDataTest::csvDialogAddsTheExtensionAndCancelWritesNothing()
     QStringList offered;
     window.Form->DataSaveDialog.Ask = [&](const QString&, const QString& name) {
         offered << name;
+        window.Form->DataSaveDialog.FilterIndex = 2; // the user picks "CSV для электронных таблиц (*.csv)"
         return answers.takeFirst();
     };
     Entry(window, "Chart1", SaveData)->trigger();
