@@ -36,4 +36,16 @@ struct EFileSaveError : std::runtime_error
     }
 };
 
+// A page the printer did not take: what() is "Не удалось напечатать страницу: принтер «name» её не принял",
+// in UTF-8.
+struct EPrintError : std::runtime_error
+{
+    explicit EPrintError(const QString& printer)
+        : std::runtime_error(QStringLiteral("Не удалось напечатать страницу: принтер «%1» её не принял")
+                                 .arg(printer)
+                                 .toStdString())
+    {
+    }
+};
+
 } // namespace orvelis
