@@ -6,6 +6,8 @@
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
 #include "app/export/data_out.h"
+#include "app/export/page_out.h"
+#include "app/export/picture_out.h"
 #include "app/export/start_folder.h"
 #include "app/export/widget_export.h"
 #include "app/help/help_window.h"
@@ -57,8 +59,8 @@ std::string_view ToView(const QByteArray& bytes)
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), SaveDialog1(this), DataSaveDialog(this), ui(std::make_unique<Ui::TForm1>()),
-      m_format(orvelis::TRegionalFormat::FromSystem())
+    : QWidget(parent), SaveDialog1(this), DataSaveDialog(this), ImageSaveDialog(this), PageSaveDialog(this),
+      PrintDialog(this), ui(std::make_unique<Ui::TForm1>()), m_format(orvelis::TRegionalFormat::FromSystem())
 {
     ui->setupUi(this);
     // The frame's design position, kept where the whole window fits on the screen (see showEvent); the form's
@@ -81,12 +83,50 @@ TForm1::TForm1(QWidget* parent)
     }
     // The day is read as typed: completing "3" into "30" would plot another day.
     ui->ComboBox2->setCompleter(nullptr);
+    CreateWindowEntries();
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
     EnableDataActions();
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this,
             [this] { orvelis::RunCommand([this] { orvelis::ShowHelp(*this); }); });
+}
+
+// Files and the printed page, from either chart's menu or by their keys anywhere in the window. A chart's
+// picture is of the chart with the focus, which a right click or the menu keys give the chart whose menu
+// opens; with the focus elsewhere, of Chart1.
+void TForm1::CreateWindowEntries()
+{
+    using orvelis::TChartMenu;
+    QAction* saveData = TChartMenu::WindowEntry(
+        *this, QStringLiteral("Сохранить данные…"),
+        [this] {
+            orvelis::SaveDayData(DataSaveDialog, Runs(), {*ui->Chart1, *ui->Chart2}, m_format);
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* saveImage = TChartMenu::WindowEntry(
+        *this, QStringLiteral("Сохранить изображение…"),
+        [this] { orvelis::SaveChartPicture(ImageSaveDialog, FocusedChart()); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* print = TChartMenu::WindowEntry(
+        *this, QStringLiteral("Печать…"), [this] { orvelis::PrintDayPage(PrintDialog, Page()); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* savePage = TChartMenu::WindowEntry(
+        *this, QStringLiteral("Сохранить страницу PDF…"),
+        [this] { orvelis::SaveDayPage(PageSaveDialog, Page()); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    m_windowEntries = {saveData, saveImage, print, savePage};
+    m_dataActions.insert(m_dataActions.end(), {saveData, print, savePage});
+}
+
+orvelis::TDayPage TForm1::Page()
+{
+    return {m_plotted, *ui->Chart1, *ui->Chart2, m_format};
+}
+
+TChart& TForm1::FocusedChart() const
+{
+    return focusWidget() == ui->Chart2 ? *ui->Chart2 : *ui->Chart1;
 }
 
 // Ctrl+C on the focused chart copies the data, as the menu's first entry does.
@@ -97,11 +137,11 @@ void TForm1::CreateChartMenu(TChart& chart)
         QStringLiteral("Копировать данные"), [this] { orvelis::CopySamples(Runs(), m_format); },
         QKeySequence::Copy);
     menu->Add(QStringLiteral("Копировать изображение"), [&chart] { orvelis::CopyImage(chart); });
-    QAction* saveData = menu->Add(QStringLiteral("Сохранить данные…"), [this] {
-        orvelis::SaveDayData(DataSaveDialog, Runs(), {*ui->Chart1, *ui->Chart2}, m_format);
-    });
+    for (QAction* entry : m_windowEntries) {
+        menu->Insert(entry);
+    }
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
-    m_dataActions.insert(m_dataActions.end(), {copyData, saveData});
+    m_dataActions.push_back(copyData);
 }
 
 void TForm1::EnableDataActions()

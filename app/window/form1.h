@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/export/plotted_day.h"
+#include "app/export/print_dialog.h"
 #include "app/export/save_dialog.h"
 #include "app/locale/regional_format.h"
 #include "solar/solar_path.h"
@@ -22,6 +23,7 @@ class TLineSeries;
 
 namespace orvelis {
 class TDayReadout;
+struct TDayPage;
 } // namespace orvelis
 
 namespace Ui {
@@ -49,8 +51,12 @@ public:
 
     // Asks for a file name and saves the chart there; replaceable in tests through its Ask operation.
     TSaveDialog SaveDialog1;
-    // Asks for the name of a CSV file to save the samples in.
+    // Ask for the name and type of the file to save the samples in, of a chart's picture, and of the day's
+    // page as PDF; and for the printer of the page.
     TSaveDialog DataSaveDialog;
+    TSaveDialog ImageSaveDialog;
+    TSaveDialog PageSaveDialog;
+    orvelis::TPrintDialog PrintDialog;
 
     // The last accepted plot, kept until the next one and emptied by the exit command; its 121 samples are
     // empty before any plot.
@@ -71,12 +77,15 @@ protected:
 
 private:
     void CreateSeries();
+    void CreateWindowEntries();
     void CreateChartMenu(TChart& chart);
     void EnableDataActions();
     void ShowDecimalDefaults();
     void ApplyRegionalFormat();
     void ExportChart(TChart& chart);
     orvelis::TRuns Runs() const { return {&m_plotted, 1}; }
+    orvelis::TDayPage Page();
+    TChart& FocusedChart() const;
     int MonthPosition() const;
 
     std::unique_ptr<Ui::TForm1> ui; // named as Qt names the generated form
@@ -86,4 +95,6 @@ private:
     std::unique_ptr<orvelis::TDayReadout> m_readout; // reads m_plotted.Samples
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
+    // The entries both charts' menus share, whose shortcuts work anywhere in the window.
+    std::vector<QAction*> m_windowEntries;
 };

@@ -27,10 +27,14 @@ struct TFileType
     const char* FileName;
 };
 
-const std::array<TFileType, 3> Types{{
+const std::array<TFileType, 7> Types{{
     {"workbook", "Сохранить данные…", &TForm1::DataSaveDialog, 1, "day.xlsx"},
     {"csv for spreadsheets", "Сохранить данные…", &TForm1::DataSaveDialog, 2, "day.csv"},
     {"csv for programs", "Сохранить данные…", &TForm1::DataSaveDialog, 3, "day.csv"},
+    {"png", "Сохранить изображение…", &TForm1::ImageSaveDialog, 1, "chart.png"},
+    {"svg", "Сохранить изображение…", &TForm1::ImageSaveDialog, 2, "chart.svg"},
+    {"pdf of a chart", "Сохранить изображение…", &TForm1::ImageSaveDialog, 3, "chart.pdf"},
+    {"pdf of the page", "Сохранить страницу PDF…", &TForm1::PageSaveDialog, 1, "page.pdf"},
 }};
 
 const QByteArray OldContent = "the old file, which a failed save leaves as it was";

@@ -38,11 +38,15 @@ void TriggerEntry(TWindowFixture& window, const QString& text)
     QFAIL(qPrintable(QStringLiteral("no menu entry %1").arg(text)));
 }
 
-const std::array<TSaveCommand, 3> Commands{{
+const std::array<TSaveCommand, 5> Commands{{
     {"altitude bitmap", &TForm1::SaveDialog1, "Pictures", [](TWindowFixture& w) { w.Press("Button2"); }},
     {"azimuth bitmap", &TForm1::SaveDialog1, "Pictures", [](TWindowFixture& w) { w.Press("Button3"); }},
     {"data", &TForm1::DataSaveDialog, "Documents",
      [](TWindowFixture& w) { TriggerEntry(w, QStringLiteral("Сохранить данные…")); }},
+    {"picture", &TForm1::ImageSaveDialog, "Pictures",
+     [](TWindowFixture& w) { TriggerEntry(w, QStringLiteral("Сохранить изображение…")); }},
+    {"page", &TForm1::PageSaveDialog, "Documents",
+     [](TWindowFixture& w) { TriggerEntry(w, QStringLiteral("Сохранить страницу PDF…")); }},
 }};
 
 } // namespace

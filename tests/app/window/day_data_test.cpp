@@ -133,6 +133,9 @@ const QStringList Header{QStringLiteral("Время, ч"), QStringLiteral("Вы�
 const QString CopyData = QStringLiteral("Копировать данные");
 const QString CopyImage = QStringLiteral("Копировать изображение");
 const QString SaveData = QStringLiteral("Сохранить данные…");
+const QString SaveImage = QStringLiteral("Сохранить изображение…");
+const QString Print = QStringLiteral("Печать…");
+const QString SavePage = QStringLiteral("Сохранить страницу PDF…");
 const QString Help = QStringLiteral("Справка");
 
 void DayDataTest::summaryFollowsEachAcceptedPlot_data()
@@ -266,7 +269,7 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, Help}));
+        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, SaveImage, Print, SavePage, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
