@@ -10,6 +10,7 @@
 #include "app/export/save_dialog.h"
 #include "app/export/start_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
@@ -22,7 +23,9 @@ void PrintDayPage(const TPrintDialog& dialog, const TDayPage& page)
 {
     QPrinter printer;
     SetUpDayPage(printer);
-    printer.setDocName(InputsText(page.Day.Inputs, page.Format));
+    // The job's name, which the dialog offers also as the name of a file to print into.
+    printer.setDocName(
+        QStringLiteral("%1, %2").arg(QCoreApplication::applicationName(), DateText(page.Day.Inputs)));
     if (!dialog.Execute(printer)) {
         return;
     }
