@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <locale.h>
 #include <optional>
 
 namespace orvelis {
@@ -40,6 +41,26 @@ QByteArray Utf8(const QString& text)
 {
     return text.toUtf8();
 }
+
+// The C library's numbers in the "C" locale for as long as it lives. The library writes the workbook's
+// numbers with printf, which follows the locale the toolkit set from the user's: in a Russian one "23,5",
+// which a spreadsheet reads as 23.
+class TPointNumbers
+{
+public:
+    TPointNumbers() : m_c(newlocale(LC_NUMERIC_MASK, "C", nullptr)), m_previous(uselocale(m_c)) {}
+    ~TPointNumbers()
+    {
+        uselocale(m_previous);
+        freelocale(m_c);
+    }
+    TPointNumbers(const TPointNumbers&) = delete;
+    TPointNumbers& operator=(const TPointNumbers&) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_previous;
+};
 
 // One workbook being put together in a temporary folder.
 class TWorkbook
@@ -280,6 +301,7 @@ QByteArray DayWorkbook(TRuns runs, const TAxisTitles& altitude, const TAxisTitle
         throw EWorkbookError(QStringLiteral("нет временной папки (%1)").arg(folder.errorString()));
     }
     const QString fileName = folder.filePath(QStringLiteral("day.xlsx"));
+    const TPointNumbers pointNumbers;
     TWorkbook book(fileName, folder.path());
     const std::vector<TTableColumn> table = SampleTable(runs, TRegionalFormat(QLocale::c()));
     const lxw_row_t header = WriteKeyNumbers(book, runs) + 1;
