@@ -12,6 +12,15 @@
 
 namespace orvelis {
 
+namespace {
+
+std::size_t Month(const solar::TMonthDay& date)
+{
+    return static_cast<std::size_t>(date.MonthPosition);
+}
+
+} // namespace
+
 double Degrees(long double radians)
 {
     return QString::number(static_cast<double>(radians * 180 / solar::PiApprox), 'g', 6).toDouble();
@@ -28,11 +37,17 @@ QString DateText(const solar::TDayInputs& inputs)
                                                     "мая",      "июня",    "июля",   "августа",
                                                     "сентября", "октября", "ноября", "декабря"};
     const std::optional<solar::TMonthDay> date = solar::MonthDayOf(inputs.DayNumber);
-    if (!date) {
-        return QStringLiteral("день %1").arg(inputs.DayNumber);
-    }
-    return QStringLiteral("%1 %2").arg(date->Day).arg(
-        QString::fromUtf8(months.at(static_cast<std::size_t>(date->MonthPosition))));
+    return date ? QStringLiteral("%1 %2").arg(date->Day).arg(QString::fromUtf8(months.at(Month(*date))))
+                : QStringLiteral("день %1").arg(inputs.DayNumber);
+}
+
+QString MonthName(const solar::TDayInputs& inputs)
+{
+    static const std::array<const char*, 12> months{"январь",   "февраль", "март",   "апрель",
+                                                    "май",      "июнь",    "июль",   "август",
+                                                    "сентябрь", "октябрь", "ноябрь", "декабрь"};
+    const std::optional<solar::TMonthDay> date = solar::MonthDayOf(inputs.DayNumber);
+    return date ? QString::fromUtf8(months.at(Month(*date))) : QString();
 }
 
 QString InputsText(const solar::TDayInputs& inputs, const TRegionalFormat& format)

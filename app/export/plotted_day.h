@@ -39,6 +39,9 @@ QString InputNumber(long double radians, const TRegionalFormat& format);
 // The date of a day number of the year: "22 июня".
 QString DateText(const solar::TDayInputs& inputs);
 
+// The month of the date as the window's list names it: "июнь".
+QString MonthName(const solar::TDayInputs& inputs);
+
 // "наклон оси 23,5°, широта 56,1°, 22 июня".
 QString InputsText(const solar::TDayInputs& inputs, const TRegionalFormat& format);
 

@@ -4,6 +4,7 @@
 #include "app/export/sample_table.h"
 
 #include "app/locale/regional_format.h"
+#include "solar/calendar.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -99,14 +100,17 @@ TTableColumn AngleColumn(const QString& header, const std::vector<solar::TPathSa
     return column;
 }
 
-// Each run's labels and values of its inputs, side by side.
+// Each run's labels and values of its inputs, side by side, as the window's fields and lists hold them: a
+// spreadsheet would take "22 июня" for a date of its own year.
 QStringList InputCells(TRuns runs, const TRegionalFormat& format)
 {
     QStringList cells;
     for (const TPlottedDay& run : runs) {
+        const std::optional<solar::TMonthDay> date = solar::MonthDayOf(run.Inputs.DayNumber);
         cells << QStringLiteral("Наклон оси, град") << InputNumber(run.Inputs.Tilt, format)
               << QStringLiteral("Широта, град") << InputNumber(run.Inputs.Latitude, format)
-              << QStringLiteral("Дата") << DateText(run.Inputs);
+              << QStringLiteral("Число") << (date ? QString::number(date->Day) : QString())
+              << QStringLiteral("Месяц") << MonthName(run.Inputs);
     }
     return cells;
 }

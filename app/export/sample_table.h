@@ -46,8 +46,8 @@ QByteArray SamplesAsCsv(TRuns runs);
 
 // The table as CSV for the user's own spreadsheet, opened by a double click: where the regional decimal
 // separator is a comma, fields separated by ";" and decimals written with ","; elsewhere "," and ".". UTF-8
-// with a byte-order mark, CR LF line ends; a first line names each run's inputs (tilt, latitude, date) in
-// label and value cells; numbers with the table's decimals.
+// with a byte-order mark, CR LF line ends; a first line names each run's inputs (tilt, latitude, day and
+// month) in label and value cells; numbers with the table's decimals.
 QByteArray SamplesAsRegionalCsv(TRuns runs, const TRegionalFormat& format);
 
 } // namespace orvelis
