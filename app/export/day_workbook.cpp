@@ -197,7 +197,7 @@ lxw_row_t WriteKeyNumbers(const TWorkbook& book, TRuns runs)
                              QStringLiteral("Дата"),
                              QStringLiteral("Восход"),
                              QStringLiteral("Заход"),
-                             QStringLiteral("Продолжительность дня"),
+                             QStringLiteral("Долгота дня"),
                              QStringLiteral("Наибольшая высота, град"),
                              QStringLiteral("Время наибольшей высоты"),
                              QStringLiteral("Наименьшая высота, град")};
