@@ -5,11 +5,10 @@
 
 #include "app/locale/regional_format.h"
 #include "tests/app/export/file_readers.h"
+#include "tests/app/export/menu_entry.h"
 #include "tests/support/months.h"
 
-#include <QAction>
 #include <QDir>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,11 +26,7 @@ private slots:
 private:
     static void SaveData(TWindowFixture& window)
     {
-        for (QAction* action : window.Find<QMenu>("Chart2Menu")->actions()) {
-            if (action->text() == QStringLiteral("Сохранить данные…")) {
-                action->trigger();
-            }
-        }
+        MenuEntry(window, "Chart2", QStringLiteral("Сохранить данные…"))->trigger();
     }
 };
 

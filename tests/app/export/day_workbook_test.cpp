@@ -113,16 +113,6 @@ QMap<QString, TCell> Cells(const QString& book)
     return cells;
 }
 
-// The default day with its 5th sample's azimuth and its 7th sample wholly failed, as a fault leaves them.
-orvelis::TPlottedDay DayWithFailures()
-{
-    orvelis::TPlottedDay day = PlottedDayOf(23.5, 56.1, 22, June);
-    day.Samples[4].Azimuth.reset();
-    day.Samples[6].Altitude.reset();
-    day.Samples[6].Azimuth.reset();
-    return day;
-}
-
 } // namespace
 
 class DayWorkbookTest : public QObject

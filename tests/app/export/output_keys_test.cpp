@@ -5,9 +5,9 @@
 
 #include "app/export/day_page.h"
 #include "tests/app/export/file_readers.h"
+#include "tests/app/export/menu_entry.h"
 #include "tests/support/months.h"
 
-#include <QAction>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -31,16 +31,6 @@ const std::array<TWindowEntry, 4> Entries{{
     {"Печать…", QKeyCombination(Qt::ControlModifier, Qt::Key_P), true},
     {"Сохранить страницу PDF…", QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_P), true},
 }};
-
-QAction* EntryOf(QMenu& menu, const QString& text)
-{
-    for (QAction* action : menu.actions()) {
-        if (action->text() == text) {
-            return action;
-        }
-    }
-    return nullptr;
-}
 
 QString PdfText(const QString& path)
 {
@@ -92,14 +82,12 @@ void OutputKeysTest::CountAsks(TWindowFixture& window)
 void OutputKeysTest::bothMenusShowTheEntriesWithTheirKeys()
 {
     TWindowFixture window;
-    QMenu* first = window.Find<QMenu>("Chart1Menu");
-    QMenu* second = window.Find<QMenu>("Chart2Menu");
     for (const TWindowEntry& entry : Entries) {
         const QString text = QString::fromUtf8(entry.Text);
-        QAction* action = EntryOf(*first, text);
+        QAction* action = MenuEntry(window, "Chart1", text);
         QVERIFY2(action != nullptr, entry.Text);
         // One action in both menus, its keys the window's.
-        QCOMPARE(EntryOf(*second, text), action);
+        QCOMPARE(MenuEntry(window, "Chart2", text), action);
         QCOMPARE(action->shortcut(), QKeySequence(entry.Keys));
         QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
         QVERIFY(window.Form->actions().contains(action));
@@ -168,7 +156,7 @@ void OutputKeysTest::pictureIsOfTheChartWithTheFocus()
         QTest::mouseClick(chart->viewport(), Qt::RightButton, {}, QPoint(200, 100));
         QMenu* menu = window.Find<QMenu>(qPrintable(focus + QStringLiteral("Menu")));
         QTRY_VERIFY(menu->isVisible());
-        QAction* entry = EntryOf(*menu, QStringLiteral("Сохранить изображение…"));
+        QAction* entry = MenuEntry(window, qPrintable(focus), QStringLiteral("Сохранить изображение…"));
         menu->setActiveAction(entry);
         QTest::keyClick(menu, Qt::Key_Return);
     } else {

@@ -5,6 +5,7 @@
 
 #include "solar/calendar.h"
 #include "solar/solar_state.h"
+#include "tests/support/months.h"
 
 orvelis::TPlottedDay PlottedDayOf(double tiltDegrees, double latitudeDegrees, int day, int month)
 {
@@ -14,4 +15,13 @@ orvelis::TPlottedDay PlottedDayOf(double tiltDegrees, double latitudeDegrees, in
                                    solar::DayNumber(day, month).value()};
     const solar::TPreparedDay prepared = solar::PrepareDay(inputs);
     return {inputs, solar::SampleDay(prepared).Samples, solar::DayEvents(prepared), QString()};
+}
+
+orvelis::TPlottedDay DayWithFailures()
+{
+    orvelis::TPlottedDay day = PlottedDayOf(23.5, 56.1, 22, June);
+    day.Samples[4].Azimuth.reset();
+    day.Samples[6].Altitude.reset();
+    day.Samples[6].Azimuth.reset();
+    return day;
 }

@@ -8,3 +8,7 @@
 // A day as the window plots it, computed by the core from inputs in degrees and a date (the month 0 for
 // January), for the writers' tests.
 orvelis::TPlottedDay PlottedDayOf(double tiltDegrees, double latitudeDegrees, int day, int month);
+
+// The default day, 22 June at tilt 23.5 and latitude 56.1, with its 5th sample's azimuth and its 7th sample
+// wholly failed, as a fault leaves them.
+orvelis::TPlottedDay DayWithFailures();

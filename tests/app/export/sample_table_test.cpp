@@ -17,16 +17,6 @@ namespace {
 const orvelis::TRegionalFormat Point(QLocale::c());
 const orvelis::TRegionalFormat Comma(QLocale(QLocale::Russian));
 
-// The default day with its 5th sample's azimuth and its 7th sample wholly failed, as a fault leaves them.
-orvelis::TPlottedDay DayWithFailures()
-{
-    orvelis::TPlottedDay day = PlottedDayOf(23.5, 56.1, 22, June);
-    day.Samples[4].Azimuth.reset();
-    day.Samples[6].Altitude.reset();
-    day.Samples[6].Azimuth.reset();
-    return day;
-}
-
 QStringList Lines(const QString& text, const QString& end)
 {
     QStringList lines = text.split(end);

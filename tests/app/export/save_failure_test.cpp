@@ -3,13 +3,12 @@
 
 #include "tests/app/window/window_fixture.h"
 
+#include "tests/app/export/menu_entry.h"
 #include "tests/app/export/troubled_folder.h"
 #include "tests/support/months.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,13 +67,9 @@ void SaveFailureTest::Save(TWindowFixture& window, const TFileType& type, const 
     TSaveDialog& dialog = window.Form.get()->*type.Dialog;
     dialog.FilterIndex = type.FilterIndex;
     dialog.Ask = [path](const QString&, const QString&) { return path; };
-    for (QAction* action : window.Find<QMenu>("Chart1Menu")->actions()) {
-        if (action->text() == QString::fromUtf8(type.Entry)) {
-            action->trigger();
-            return;
-        }
-    }
-    QFAIL("no such menu entry");
+    QAction* entry = MenuEntry(window, "Chart1", QString::fromUtf8(type.Entry));
+    QVERIFY2(entry != nullptr, type.Entry);
+    entry->trigger();
 }
 
 void SaveFailureTest::failureIsReportedAndKeepsTheOldFile_data()

@@ -4,12 +4,12 @@
 #include "tests/app/window/window_fixture.h"
 
 #include "app/export/start_folder.h"
+#include "tests/app/export/menu_entry.h"
+#include "tests/app/export/test_home.h"
 #include "tests/support/months.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,13 +29,9 @@ struct TSaveCommand
 
 void TriggerEntry(TWindowFixture& window, const QString& text)
 {
-    for (QAction* action : window.Find<QMenu>("Chart1Menu")->actions()) {
-        if (action->text() == text) {
-            action->trigger();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no menu entry %1").arg(text)));
+    QAction* entry = MenuEntry(window, "Chart1", text);
+    QVERIFY2(entry != nullptr, qPrintable(text));
+    entry->trigger();
 }
 
 const std::array<TSaveCommand, 5> Commands{{
@@ -59,23 +55,19 @@ class SaveFolderTest : public QObject
 
 private slots:
     void init();
-    void cleanup() { orvelis::FolderWritable() = m_savedCheck; }
+    void cleanup() { m_home.reset(); }
     void firstSaveOpensWhereTheUserCanWrite_data();
     void firstSaveOpensWhereTheUserCanWrite();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_home;
-    orvelis::TFolderCheck m_savedCheck;
+    std::unique_ptr<TTestHome> m_home;
 };
 
 void SaveFolderTest::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("HOME", QFile::encodeName(m_home->path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral(".config"))));
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Pictures")));
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Documents")));
-    m_savedCheck = orvelis::FolderWritable();
+    m_home = std::make_unique<TTestHome>();
+    QVERIFY(m_home->Make(QStringLiteral("Pictures")));
+    QVERIFY(m_home->Make(QStringLiteral("Documents")));
 }
 
 void SaveFolderTest::firstSaveOpensWhereTheUserCanWrite_data()
@@ -98,7 +90,7 @@ void SaveFolderTest::firstSaveOpensWhereTheUserCanWrite()
     TWindowFixture window;
     window.Plot(QStringLiteral("22"), June);
     const QString start =
-        writable ? QCoreApplication::applicationDirPath() : m_home->filePath(save.UsersFolder);
+        writable ? QCoreApplication::applicationDirPath() : m_home->FilePath(save.UsersFolder);
     QTemporaryDir elsewhere;
     const QString chosen = elsewhere.filePath(QStringLiteral("day.x"));
     QStringList folders;

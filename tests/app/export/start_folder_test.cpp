@@ -3,6 +3,7 @@
 
 #include "app/export/start_folder.h"
 
+#include "tests/app/export/test_home.h"
 #include "tests/app/export/troubled_folder.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,8 @@ class StartFolderTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { m_home = std::make_unique<TTestHome>(); }
+    void cleanup() { m_home.reset(); }
     void ownFolderWhereTheUserCanWrite_data();
     void ownFolderWhereTheUserCanWrite();
     void usersFolderWhereTheOwnIsReadOnly_data();
@@ -25,22 +26,8 @@ private slots:
     void theCheckRefusesAReadOnlyFolder();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_home;
-    orvelis::TFolderCheck m_savedCheck;
+    std::unique_ptr<TTestHome> m_home;
 };
-
-void StartFolderTest::init()
-{
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("HOME", QFile::encodeName(m_home->path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral(".config"))));
-    m_savedCheck = orvelis::FolderWritable();
-}
-
-void StartFolderTest::cleanup()
-{
-    orvelis::FolderWritable() = m_savedCheck;
-}
 
 void StartFolderTest::ownFolderWhereTheUserCanWrite_data()
 {
@@ -52,8 +39,8 @@ void StartFolderTest::ownFolderWhereTheUserCanWrite_data()
 void StartFolderTest::ownFolderWhereTheUserCanWrite()
 {
     QFETCH(orvelis::TSavedKind, kind);
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Pictures")));
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Documents")));
+    QVERIFY(m_home->Make(QStringLiteral("Pictures")));
+    QVERIFY(m_home->Make(QStringLiteral("Documents")));
     QStringList asked;
     orvelis::FolderWritable() = [&](const QString& folder) {
         asked << folder;
@@ -83,9 +70,9 @@ void StartFolderTest::usersFolderWhereTheOwnIsReadOnly()
     QFETCH(orvelis::TSavedKind, kind);
     QFETCH(QString, made);
     QFETCH(QString, expected);
-    QVERIFY(QDir(m_home->path()).mkpath(made));
+    QVERIFY(m_home->Make(made));
     orvelis::FolderWritable() = [](const QString&) { return false; };
-    QCOMPARE(QDir(orvelis::StartFolder(kind)), QDir(m_home->filePath(expected)));
+    QCOMPARE(QDir(orvelis::StartFolder(kind)), QDir(m_home->FilePath(expected)));
 }
 
 // The check in force by default asks the system for the user's right, which a read-only disk takes away
@@ -97,7 +84,7 @@ void StartFolderTest::theCheckRefusesAReadOnlyFolder()
         QSKIP(qPrintable(folder.Why()));
     }
     QVERIFY(!orvelis::FolderWritable()(QFileInfo(folder.FilePath(QStringLiteral("old"))).absolutePath()));
-    QVERIFY(orvelis::FolderWritable()(m_home->path()));
+    QVERIFY(orvelis::FolderWritable()(m_home->Path()));
 }
 
 QTEST_MAIN(StartFolderTest)
