@@ -60,6 +60,7 @@ TChart::TChart(QWidget* parent)
     c.setTitleBrush(Qt::black);
     ApplyTitle();
     ApplyBackground();
+    orvelis::chart::InstallChartAccessibility();
 }
 
 TChart::~TChart() = default;
@@ -281,11 +282,22 @@ void TChart::ShowReadout(double x, const QList<double>& values, const QStringLis
         if (value >= left.Min && value <= left.Max)
             picture.Markers.append(PixelOf({x, value}));
     m_overlay->ShowReadout(picture);
+    SetReading(orvelis::chart::TChartReading{x, bottom, text});
 }
 
 void TChart::HideReadout()
 {
     m_overlay->HideReadout();
+    SetReading(std::nullopt);
+}
+
+// The pointer moving within one sample shows the same reading again: only a new one is announced.
+void TChart::SetReading(std::optional<orvelis::chart::TChartReading> reading)
+{
+    if (reading == m_reading)
+        return;
+    m_reading = std::move(reading);
+    orvelis::chart::AnnounceReading(*this);
 }
 
 QPointF TChart::PixelOf(QPointF value) const
@@ -313,7 +325,7 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (viewport()->rect().contains(end))
         emit released();
-    m_navigation.Finish(*drag, end);
+    m_navigation.Finish(*drag);
 }
 
 void TChart::keyPressEvent(QKeyEvent* event)

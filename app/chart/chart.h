@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/chart/chart_accessible.h"
 #include "app/chart/chart_axis.h"
 #include "app/chart/chart_navigation.h"
 #include "app/chart/chart_overlay.h"
@@ -11,6 +12,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtCharts/QChartView>
@@ -99,6 +101,12 @@ public:
     void ShowReadout(double x, const QList<double>& values, const QStringList& text);
     void HideReadout();
     orvelis::chart::TChartOverlay& Overlay() { return *m_overlay; }
+    // The readout's moment and lines while one is shown, as assistive technology is told them.
+    const std::optional<orvelis::chart::TChartReading>& Reading() const { return m_reading; }
+
+    // A widget beside the chart that assistive technology reads as the chart's label.
+    void SetAccessibleLabel(QWidget& label) { m_accessibleLabel = &label; }
+    QWidget* AccessibleLabel() const { return m_accessibleLabel; }
 
 signals:
     // The left button was released over the chart; sent before the chart handles the release itself, so a
@@ -146,6 +154,7 @@ private:
     QPointF PixelOf(QPointF value) const;
     void TrackPointer(QPoint at);
     QPoint KeyboardMenuPoint() const;
+    void SetReading(std::optional<orvelis::chart::TChartReading> reading);
 
     QString m_titleText;
     bool m_titleVisible = true;
@@ -159,6 +168,8 @@ private:
     std::vector<std::unique_ptr<TLineSeries>> m_series;
     orvelis::chart::TChartNavigation m_navigation;
     orvelis::chart::TChartOverlay* m_overlay; // owned by the viewport
+    std::optional<orvelis::chart::TChartReading> m_reading;
+    QPointer<QWidget> m_accessibleLabel;
 
     // The Qt chart lags behind the series, the axes' spans, the properties or the size.
     bool m_outOfDate = false;

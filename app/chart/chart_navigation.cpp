@@ -63,18 +63,21 @@ std::optional<TLeftDrag> TChartNavigation::Release(QPoint end)
     if (button != Qt::LeftButton)
         return std::nullopt;
     m_rubberBand->hide();
+    // The values under the rectangle as the user saw them, before whatever the release sets off redraws the
+    // chart at another span.
+    const QPointF topLeft = ValueAt(m_dragStart);
+    const QPointF bottomRight = ValueAt(end);
+    m_zoomBottom = {topLeft.x(), bottomRight.x()};
+    m_zoomLeft = {bottomRight.y(), topLeft.y()};
     return ClassifyLeftDrag(m_dragStart, end);
 }
 
-void TChartNavigation::Finish(TLeftDrag drag, QPoint end)
+void TChartNavigation::Finish(TLeftDrag drag)
 {
     switch (drag) {
-    case TLeftDrag::ZoomIn: {
-        const QPointF topLeft = ValueAt(m_dragStart);
-        const QPointF bottomRight = ValueAt(end);
-        ShowSpans({topLeft.x(), bottomRight.x()}, {bottomRight.y(), topLeft.y()});
+    case TLeftDrag::ZoomIn:
+        ShowSpans(m_zoomBottom, m_zoomLeft);
         break;
-    }
     case TLeftDrag::FullView:
         ShowFullView();
         break;

@@ -42,9 +42,11 @@ public:
     bool Moved() const { return m_dragLast != m_dragStart; }
     void Press(Qt::MouseButton button, QPoint at);
     void Move(QPoint at);
-    // Ends the drag at `end`; for a left drag, what it asks of the chart, to be carried out by Finish().
+    // Ends the drag at `end`; for a left drag, what it asks of the chart, to be carried out by Finish(). A
+    // zoom goes to the values under the rectangle as the axes were drawn at the release, whatever comes
+    // between.
     std::optional<TLeftDrag> Release(QPoint end);
-    void Finish(TLeftDrag drag, QPoint end);
+    void Finish(TLeftDrag drag);
 
     // The values of the bottom and left axis under a pixel of the view, as the axes are drawn now.
     QPointF ValueAt(QPoint pixel) const;
@@ -62,6 +64,8 @@ private:
     Qt::MouseButton m_dragButton = Qt::NoButton;
     QPoint m_dragStart;
     QPoint m_dragLast;
+    TAxisSpan m_zoomBottom; // where the last left drag zooms to
+    TAxisSpan m_zoomLeft;
 };
 
 } // namespace orvelis::chart

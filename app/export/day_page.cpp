@@ -110,7 +110,7 @@ void PaintDayPage(QPainter& painter, const QRectF& area, const TDayPage& page)
     painter.setPen(Qt::black);
     TPageColumn column(painter, design.width());
     column.Text(QStringLiteral("Высота и азимут Солнца за сутки"), PageFont(16, true));
-    column.Text(Capitalised(InputsText(page.Day.Inputs, page.Format)), PageFont(12));
+    column.Text(Capitalised(InputsText(page.Day, page.Format)), PageFont(12));
     column.Widget(page.AltitudeChart);
     column.Text(page.Day.KeyNumbers, PageFont(11));
     column.Widget(page.AzimuthChart);
@@ -126,7 +126,7 @@ QByteArray DayPagePdf(const TDayPage& page)
     QPdfWriter pdf(&buffer);
     pdf.setResolution(ScreenDpi);
     SetUpDayPage(pdf);
-    pdf.setTitle(Capitalised(InputsText(page.Day.Inputs, page.Format)));
+    pdf.setTitle(Capitalised(InputsText(page.Day, page.Format)));
     pdf.setCreator(QCoreApplication::applicationName());
     QPainter painter(&pdf);
     PaintDayPage(painter, QRectF(QPointF(), pdf.pageLayout().paintRectPixels(ScreenDpi).size()), page);

@@ -215,7 +215,7 @@ lxw_row_t WriteKeyNumbers(const TWorkbook& book, TRuns runs)
         };
         book.Number(row, 0, Degrees(run.Inputs.Tilt), nullptr);
         book.Number(row, 1, Degrees(run.Inputs.Latitude), nullptr);
-        book.Text(row, 2, DateText(run.Inputs), nullptr);
+        book.Text(row, 2, run.Date, nullptr);
         book.Number(row, 3, time(events.Sunrise), clock);
         book.Number(row, 4, time(events.Sunset), clock);
         book.Number(row, 5, DayFraction(events.DayLength), length);

@@ -24,8 +24,7 @@ void PrintDayPage(const TPrintDialog& dialog, const TDayPage& page)
     QPrinter printer;
     SetUpDayPage(printer);
     // The job's name, which the dialog offers also as the name of a file to print into.
-    printer.setDocName(
-        QStringLiteral("%1, %2").arg(QCoreApplication::applicationName(), DateText(page.Day.Inputs)));
+    printer.setDocName(QStringLiteral("%1, %2").arg(QCoreApplication::applicationName(), page.Day.Date));
     if (!dialog.Execute(printer)) {
         return;
     }

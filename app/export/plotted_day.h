@@ -16,14 +16,17 @@ namespace orvelis {
 
 class TRegionalFormat;
 
-// A day as the window plotted it, for everything that gives it out: its inputs, the 121 samples, the key
-// numbers and their line as the window shows it. Writers take a list of them, one run a day.
+// A day as the window plotted it, for everything that tells or gives it out (the charts' description, the
+// files, the page): its inputs, the 121 samples, the key numbers, and the texts the window writes them in.
+// Writers take a list of them, one run a day. Before any plot its samples are empty.
 struct TPlottedDay
 {
     solar::TDayInputs Inputs;
     std::vector<solar::TPathSample> Samples;
     solar::TDayEvents Events;
-    QString KeyNumbers;
+    QString Date;       // "22 июня"
+    QString Month;      // "июнь", as the window's list of months names it
+    QString KeyNumbers; // the key-numbers line as the window shows it
 };
 
 // The runs a writer gives out, the plotted day first.
@@ -36,13 +39,7 @@ double Degrees(long double radians);
 // An input angle in degrees, in at most six significant digits and no trailing zeros: "23,5" with a comma.
 QString InputNumber(long double radians, const TRegionalFormat& format);
 
-// The date of a day number of the year: "22 июня".
-QString DateText(const solar::TDayInputs& inputs);
-
-// The month of the date as the window's list names it: "июнь".
-QString MonthName(const solar::TDayInputs& inputs);
-
 // "наклон оси 23,5°, широта 56,1°, 22 июня".
-QString InputsText(const solar::TDayInputs& inputs, const TRegionalFormat& format);
+QString InputsText(const TPlottedDay& day, const TRegionalFormat& format);
 
 } // namespace orvelis

@@ -110,7 +110,7 @@ QStringList InputCells(TRuns runs, const TRegionalFormat& format)
         cells << QStringLiteral("Наклон оси, град") << InputNumber(run.Inputs.Tilt, format)
               << QStringLiteral("Широта, град") << InputNumber(run.Inputs.Latitude, format)
               << QStringLiteral("Число") << (date ? QString::number(date->Day) : QString())
-              << QStringLiteral("Месяц") << MonthName(run.Inputs);
+              << QStringLiteral("Месяц") << run.Month;
     }
     return cells;
 }
@@ -133,7 +133,7 @@ std::vector<TTableColumn> SampleTable(TRuns runs, const TRegionalFormat& format)
     }
     for (const TPlottedDay& run : runs) {
         const QString suffix =
-            runs.size() > 1 ? QStringLiteral(" (%1)").arg(InputsText(run.Inputs, format)) : QString();
+            runs.size() > 1 ? QStringLiteral(" (%1)").arg(InputsText(run, format)) : QString();
         table.push_back(
             AngleColumn(QStringLiteral("Высота, град") + suffix, run.Samples, &solar::TPathSample::Altitude));
         table.push_back(

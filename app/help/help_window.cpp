@@ -21,6 +21,9 @@ THelpWindow::THelpWindow(QWidget* parent) : QTextBrowser(parent)
     setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("Справка"));
     setObjectName(QStringLiteral("HelpWindow"));
+    setAccessibleDescription(
+        QStringLiteral("Как работать с программой: поля, графики, мышь и клавиши, чтение "
+                       "с экранным диктором и точность модели. Escape закрывает окно."));
     setOpenExternalLinks(true);
     setSource(QUrl(Source));
     resize(560, 620);

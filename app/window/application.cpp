@@ -5,6 +5,7 @@
 
 #include "app/window/font_fallbacks.h"
 #include "app/window/message_operations.h"
+#include "app/window/window_accessible.h"
 
 #include <QFileInfo>
 
@@ -33,6 +34,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(ApplicationTitle(applicationFilePath()));
     InstallFontFallbacks();
+    InstallWindowAccessibility();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

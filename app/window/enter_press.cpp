@@ -13,7 +13,7 @@ namespace {
 class TEnterPress : public QObject
 {
 public:
-    explicit TEnterPress(QPushButton& button) : QObject(&button), m_button(button) {}
+    TEnterPress(QWidget& field, QPushButton& button) : QObject(&field), m_button(button) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -42,7 +42,12 @@ private:
 
 void PressOnEnter(QPushButton& button)
 {
-    button.installEventFilter(new TEnterPress(button));
+    PressOnEnter(button, button);
+}
+
+void PressOnEnter(QWidget& field, QPushButton& button)
+{
+    field.installEventFilter(new TEnterPress(field, button));
 }
 
 } // namespace orvelis

@@ -4,6 +4,7 @@
 #pragma once
 
 class QPushButton;
+class QWidget;
 
 namespace orvelis {
 
@@ -11,5 +12,9 @@ namespace orvelis {
 // presses it once. Keys with Ctrl, Alt, Shift or Meta are left to the button. The button owns what this
 // installs.
 void PressOnEnter(QPushButton& button);
+
+// The same keys in `field` press `button`, as a click on it would. A list's open popup takes the keys itself,
+// so there they still choose the entry. The field owns what this installs.
+void PressOnEnter(QWidget& field, QPushButton& button);
 
 } // namespace orvelis

@@ -11,11 +11,16 @@
 #include "app/export/start_folder.h"
 #include "app/export/widget_export.h"
 #include "app/help/help_window.h"
+#include "app/reading/chart_description.h"
+#include "app/reading/date_text.h"
 #include "app/reading/day_readout.h"
 #include "app/reading/day_summary.h"
+#include "app/window/accessible_text.h"
 #include "app/window/application.h"
 #include "app/window/chart_menu.h"
 #include "app/window/enter_press.h"
+#include "app/window/focus_return.h"
+#include "app/window/focus_ring.h"
 #include "app/window/message_operations.h"
 #include "app/window/series_sink.h"
 #include "app/window/window_placement.h"
@@ -81,6 +86,11 @@ TForm1::TForm1(QWidget* parent)
     for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4}) {
         orvelis::PressOnEnter(*button);
     }
+    // Return in a field or a closed list plots, as in a dialog. An open list's popup takes the keys itself.
+    for (QWidget* field : QList<QWidget*>{ui->Edit1, ui->Edit2, ui->ComboBox1, ui->ComboBox2}) {
+        orvelis::PressOnEnter(*field, *ui->Button1);
+    }
+    new orvelis::TFocusRing(*this, {ui->Button1, ui->Button2, ui->Button3, ui->Button4});
     // The day is read as typed: completing "3" into "30" would plot another day.
     ui->ComboBox2->setCompleter(nullptr);
     CreateWindowEntries();
@@ -90,6 +100,51 @@ TForm1::TForm1(QWidget* parent)
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this,
             [this] { orvelis::RunCommand([this] { orvelis::ShowHelp(*this); }); });
+    MakeAccessible();
+}
+
+// The window as assistive technology reads it: every control told in Russian, the day's key numbers read
+// with the charts, and the focus given back whenever a message, a dialog or the help closes.
+void TForm1::MakeAccessible()
+{
+    using orvelis::DescribeForAccess;
+    setAccessibleDescription(QStringLiteral("Путь Солнца по небу за один день: высота и азимут. "
+                                            "F1 открывает справку."));
+    DescribeForAccess(*ui->Edit1, QStringLiteral("Наклонение оси"),
+                      QStringLiteral("Наклонение оси, от 0 до 40 градусов"), ui->Label1);
+    DescribeForAccess(*ui->Edit2, QStringLiteral("Широта места"),
+                      QStringLiteral("Широта места, от 0 до 90 градусов"), ui->Label4);
+    DescribeForAccess(*ui->ComboBox1, QStringLiteral("Месяц"),
+                      QStringLiteral("Месяц, от января до декабря: выберите из списка или введите"));
+    DescribeForAccess(*ui->ComboBox2, QStringLiteral("Число месяца"),
+                      QStringLiteral("Число месяца, от 01 до 31: выберите из списка или введите"),
+                      ui->Label6);
+    DescribeForAccess(*ui->Button1, {},
+                      QStringLiteral("Строит графики высоты и азимута Солнца за выбранный день"));
+    DescribeForAccess(*ui->Button2, {},
+                      QStringLiteral("Сохраняет верхний график, высоту Солнца над горизонтом, в файл BMP"));
+    DescribeForAccess(*ui->Button3, {}, QStringLiteral("Сохраняет нижний график, азимут Солнца, в файл BMP"));
+    DescribeForAccess(*ui->Button4, {},
+                      QStringLiteral("Очищает графики, показывает сведения об авторе и завершает программу"));
+    DescribeForAccess(
+        *ui->DaySummaryLabel, {},
+        QStringLiteral("Восход, заход, долгота дня и наибольшая высота Солнца построенного дня"));
+    ui->Chart1->setAccessibleName(QStringLiteral("График высоты Солнца над горизонтом"));
+    ui->Chart2->setAccessibleName(QStringLiteral("График азимута Солнца"));
+    for (TChart* chart : {ui->Chart1, ui->Chart2}) {
+        chart->SetAccessibleLabel(*ui->DaySummaryLabel);
+    }
+    DescribeCharts();
+    new orvelis::TFocusReturn(*this);
+}
+
+// Before any plot the charts say how to make one; after it, the plotted day and its key numbers.
+void TForm1::DescribeCharts()
+{
+    using orvelis::ChartDescription;
+    using orvelis::TChartQuantity;
+    ui->Chart1->setAccessibleDescription(ChartDescription(TChartQuantity::Altitude, m_plotted, m_format));
+    ui->Chart2->setAccessibleDescription(ChartDescription(TChartQuantity::Azimuth, m_plotted, m_format));
 }
 
 // Files and the printed page, from either chart's menu or by their keys anywhere in the window. A chart's
@@ -215,14 +270,23 @@ void TForm1::Button1Click()
         return;
     }
     m_readout->Hide(); // its sample is about to go
+    // A new day is shown whole, whatever zoom or pan the last one was left at.
+    for (TChart* chart : {ui->Chart1, ui->Chart2}) {
+        chart->Navigation().ShowFullView();
+    }
     orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
     const solar::TDayInputs plotted{SolarState.Tilt, SolarState.Latitude, SolarState.D}; // the run reduces D
     m_plotted.Samples = solar::SampleAndCollectPath(SolarState, sink);
     m_plotted.Inputs = plotted;
     m_plotted.Events = solar::DayEvents(solar::PrepareDay(plotted));
-    m_plotted.KeyNumbers = orvelis::DaySummaryText(m_plotted.Events, m_format);
+    m_plotted.Date = orvelis::DateText(solar::MonthDayOf(plotted.DayNumber).value());
+    m_plotted.Month = ui->ComboBox1->itemText(MonthPosition());
+    QLabel& summary = *ui->DaySummaryLabel;
+    m_plotted.KeyNumbers =
+        orvelis::DaySummaryText(plotted, m_plotted.Events, m_format, summary.fontMetrics(), summary.width());
     EnableDataActions();
-    ui->DaySummaryLabel->setText(m_plotted.KeyNumbers);
+    summary.setText(m_plotted.KeyNumbers);
+    DescribeCharts();
     if (SolarState.AzimuthFault == 1) {
         orvelis::show(ToQString(solar::messages::AzimuthProblem));
     }
@@ -257,6 +321,7 @@ void TForm1::Button4Click()
     ui->DaySummaryLabel->clear();
     m_plotted = {};
     EnableDataActions();
+    DescribeCharts();
     orvelis::show(CreditText());
     QCoreApplication::quit();
 }

@@ -77,6 +77,8 @@ protected:
 
 private:
     void CreateSeries();
+    void MakeAccessible();
+    void DescribeCharts();
     void CreateWindowEntries();
     void CreateChartMenu(TChart& chart);
     void EnableDataActions();

@@ -21,7 +21,7 @@ TEST(PairedDay, KnownNoonAtTheDefaults)
 {
     const TModelDay model = ModelDay(DefaultSite.LatitudeText, 22, June);
     const std::vector<TPairedSample> paired =
-        PairedDay(ApparentSun, model.Samples, DefaultSite, {2025, 6, 22});
+        PairedDay(RealDay(ApparentSun, {2025, 6, 22}), model.Samples, DefaultSite);
     ASSERT_EQ(paired.size(), 121u);
     const TPairedSample& noon = paired[60];
     EXPECT_NEAR(*noon.ModelAltitude, 57.3994, 5e-5);
@@ -35,7 +35,8 @@ TEST(PairedDay, KnownNoonAtTheDefaults)
 TEST(PairedDay, MarksTheSamplesTheClockMirrors)
 {
     const TModelDay may = ModelDay(DefaultSite.LatitudeText, 21, May);
-    const std::vector<TPairedSample> mayDay = PairedDay(ApparentSun, may.Samples, DefaultSite, {2025, 5, 21});
+    const std::vector<TPairedSample> mayDay =
+        PairedDay(RealDay(ApparentSun, {2025, 5, 21}), may.Samples, DefaultSite);
     for (std::size_t i = 0; i < mayDay.size(); ++i) {
         EXPECT_EQ(mayDay[i].Mirrored && mayDay[i].Real.Altitude > 0, i == 60) << "sample " << i;
     }
@@ -47,15 +48,48 @@ TEST(PairedDay, MarksTheSamplesTheClockMirrors)
 
     const TModelDay august = ModelDay(DefaultSite.LatitudeText, 21, August);
     const std::vector<TPairedSample> augustDay =
-        PairedDay(ApparentSun, august.Samples, DefaultSite, {2025, 8, 21});
+        PairedDay(RealDay(ApparentSun, {2025, 8, 21}), august.Samples, DefaultSite);
     for (std::size_t i = 0; i < augustDay.size(); ++i) {
         EXPECT_FALSE(augustDay[i].Mirrored && augustDay[i].Real.Altitude > 0) << "sample " << i;
     }
 }
 
+// The real day is found once for every site, each instant from the one before: each reads back as its
+// sample's solar time (24 h as the next midnight), and the place kept is the Sun's at that instant.
+TEST(RealDay, EachInstantIsItsSamplesSolarTime)
+{
+    const TRealDay real = RealDay(ApparentSun, {2025, 3, 21});
+    const TModelDay model = ModelDay(DefaultSite.LatitudeText, 21, March);
+    ASSERT_EQ(real.Samples.size(), model.Samples.size());
+    for (std::size_t i = 0; i < real.Samples.size(); ++i) {
+        const TSunInstant& instant = real.Samples[i];
+        EXPECT_NEAR(ClockDifference(SolarTime(ApparentSun, instant.JulianDay), model.Samples[i].T), 0, 1e-5)
+            << "sample " << i;
+        ln_equ_posn place{};
+        ApparentSun(instant.JulianDay, &place);
+        // libnova keeps its last nutation for a while: a place found again may differ by a few
+        // thousandths of an arc second.
+        EXPECT_NEAR(place.ra, instant.Place.ra, 1e-5) << "sample " << i;
+        EXPECT_NEAR(place.dec, instant.Place.dec, 1e-5) << "sample " << i;
+    }
+    EXPECT_NEAR((real.Samples.back().JulianDay - real.Samples.front().JulianDay) * 24, 24, 0.01);
+}
+
+// The angle between the two Suns is a matter of the sky, not of the site: the largest of 5 May 2025 is the
+// same from the equator and from 80 degrees, and the year's largest of all.
+TEST(CompareDay, TheAngleOnTheSkyIsTheSameFromEverySite)
+{
+    const TRealDay real = RealDay(ApparentSun, {2025, 5, 5});
+    const TDayComparison equator = CompareDay(real, {"0", 0});
+    const TDayComparison north = CompareDay(real, {"80", 80});
+    EXPECT_NEAR(equator.Separation.Difference, 2.6535, 5e-4);
+    EXPECT_NEAR(north.Separation.Difference, equator.Separation.Difference, 1e-3);
+    EXPECT_NEAR(north.Separation.T, 24, 1e-9);
+}
+
 TEST(CompareDay, NoonMirrorIsTheBranchJumpOfMay)
 {
-    const TDayComparison may = CompareDay(ApparentSun, DefaultSite, {2025, 5, 21});
+    const TDayComparison may = CompareDay(RealDay(ApparentSun, {2025, 5, 21}), DefaultSite);
     EXPECT_NEAR(may.Branch.T, 12, 1e-9);
     EXPECT_LT(may.Branch.Difference, -5);
     EXPECT_GT(may.Branch.Difference, -10);
@@ -65,32 +99,55 @@ TEST(CompareDay, NoonMirrorIsTheBranchJumpOfMay)
     EXPECT_GT(may.Almanac.DayLength, may.Geometric.DayLength);
 }
 
-struct TAngleCase
+// Model minus real of two readings, and the difference wanted.
+struct TDifferenceCase
 {
     const char* Name;
-    double A, B, Want;
+    double Model, Real, Want;
 };
 
-void PrintTo(const TAngleCase& c, std::ostream* os)
+void PrintTo(const TDifferenceCase& c, std::ostream* os)
 {
     *os << c.Name;
 }
 
-class AzimuthDifferences : public ::testing::TestWithParam<TAngleCase>
+std::string CaseName(const ::testing::TestParamInfo<TDifferenceCase>& row)
+{
+    return row.param.Name;
+}
+
+class AzimuthDifferences : public ::testing::TestWithParam<TDifferenceCase>
 {
 };
 
 TEST_P(AzimuthDifferences, GoTheShortWayRound)
 {
-    EXPECT_NEAR(AzimuthDifference(GetParam().A, GetParam().B), GetParam().Want, 1e-9);
+    EXPECT_NEAR(AzimuthDifference(GetParam().Model, GetParam().Real), GetParam().Want, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, AzimuthDifferences,
-                         ::testing::Values(TAngleCase{"AcrossNorthEastward", 0.1, 359.9, 0.2},
-                                           TAngleCase{"AcrossNorthWestward", 359.9, 0.1, -0.2},
-                                           TAngleCase{"Plain", 180, 170, 10},
-                                           TAngleCase{"OppositeIsMinusHalfTurn", 10, 190, -180}),
-                         [](const auto& row) { return std::string(row.param.Name); });
+                         ::testing::Values(TDifferenceCase{"AcrossNorthEastward", 0.1, 359.9, 0.2},
+                                           TDifferenceCase{"AcrossNorthWestward", 359.9, 0.1, -0.2},
+                                           TDifferenceCase{"Plain", 180, 170, 10},
+                                           TDifferenceCase{"OppositeIsMinusHalfTurn", 10, 190, -180}),
+                         CaseName);
+
+// Hours of the clock in, minutes out.
+class ClockDifferences : public ::testing::TestWithParam<TDifferenceCase>
+{
+};
+
+TEST_P(ClockDifferences, GoTheShortWayRoundTheClock)
+{
+    EXPECT_NEAR(ClockDifference(GetParam().Model, GetParam().Real), GetParam().Want, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, ClockDifferences,
+                         ::testing::Values(TDifferenceCase{"Plain", 19.5, 19.75, -15},
+                                           TDifferenceCase{"RealSetsAfterMidnight", 23.9, 0.1, -12},
+                                           TDifferenceCase{"ModelRisesBeforeMidnight", 23.995, 0.312, -19.02},
+                                           TDifferenceCase{"Midnight", 24, 0, 0}),
+                         CaseName);
 
 TEST(Separation, IsTheAngleOnTheSky)
 {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace orvelis::accuracy;
@@ -63,6 +65,30 @@ TEST(RealDayTimes, RefractionMakesThePolarDay)
 {
     EXPECT_EQ(RealDayTimes(ApparentSun, {2025, 6, 21}, 66.5, GeometricHorizon).Kind, TDayKind::RisesAndSets);
     EXPECT_EQ(RealDayTimes(ApparentSun, {2025, 6, 21}, 66.5, AlmanacHorizon).Kind, TDayKind::PolarDay);
+}
+
+// The last night before the polar day at 66.5 degrees, 6 June 2025: the almanac's Sun dips under its horizon
+// around midnight, so the day begins below it, rises at 0:09 and never sets. libnova's search over the day of
+// universal time calls the dip a rise at 0:09 and a set at 0:11.
+TEST(RealDayTimes, ASunriseJustAfterMidnightWithNoSunsetAfterIt)
+{
+    const TDayTimes times = RealDayTimes(ApparentSun, {2025, 6, 6}, 66.5, AlmanacHorizon);
+    ASSERT_EQ(times.Kind, TDayKind::RisesAndSets);
+    EXPECT_NEAR(times.Sunrise, 0.148, 0.005);
+    EXPECT_TRUE(std::isnan(times.Sunset));
+    EXPECT_NEAR(times.DayLength, 24 - times.Sunrise, 1e-12);
+    const TRiseAndSet search = LibraryRiseAndSet(ApparentSun, {2025, 6, 6}, 66.5, AlmanacHorizon);
+    EXPECT_EQ(search.Kind, TDayKind::RisesAndSets);
+    EXPECT_LT(SolarTime(ApparentSun, search.Set), 1);
+}
+
+// On 21 October 2025 at 80 degrees the Sun's centre culminates at -0.88 degrees, below the almanac's horizon:
+// a polar night, where libnova's search finds a rise at 11:47 and a set at 12:10.
+TEST(RealDayTimes, ANoonUnderTheHorizonIsPolarNight)
+{
+    EXPECT_EQ(RealDayTimes(ApparentSun, {2025, 10, 21}, 80, AlmanacHorizon).Kind, TDayKind::PolarNight);
+    EXPECT_EQ(LibraryRiseAndSet(ApparentSun, {2025, 10, 21}, 80, AlmanacHorizon).Kind,
+              TDayKind::RisesAndSets);
 }
 
 } // namespace

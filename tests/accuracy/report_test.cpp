@@ -61,17 +61,35 @@ TEST_F(Report2025, EveryRowHasItsHeadersWidth)
         EXPECT_EQ(Cells(line), width) << line;
         ++rows;
     }
-    // Sources 2 + 12, five sites of 2 + 12, four dates of 2 + 25, the reference 2 + 5.
-    EXPECT_EQ(rows, 14 + 5 * 14 + 4 * 27 + 7);
+    // The year's two tables of 2 + 5, sources 2 + 12, five sites of 2 + 12, four dates of 2 + 25, the
+    // reference 2 + 5.
+    EXPECT_EQ(rows, 2 * 7 + 14 + 5 * 14 + 4 * 27 + 7);
 }
 
 TEST_F(Report2025, NamesEverySiteAndTheYear)
 {
-    for (const char* heading : {"### Latitude 0°\n", "### Latitude 30°\n", "### Latitude 56.1°\n",
-                                "### Latitude 66.5°\n", "### Latitude 80°\n", "#### 22 June\n"}) {
+    for (const char* heading :
+         {"### The year's largest differences\n", "### Latitude 0°, the 21st of each month\n",
+          "### Latitude 30°, the 21st of each month\n", "### Latitude 56.1°, the 21st of each month\n",
+          "### Latitude 66.5°, the 21st of each month\n", "### Latitude 80°, the 21st of each month\n",
+          "#### 22 June\n"}) {
         EXPECT_NE(Text->find(heading), std::string::npos) << heading;
     }
     EXPECT_EQ(Text->rfind("## The model at tilt 23.5° against the real Sun of 2025\n", 0), 0u);
+}
+
+// The year's largest differences come from every day of 2025, not only from the 21st of each month: on the
+// sky 2.65 degrees in early May from every site, the altitude 2.64 degrees at the equator, the sunset 10.4
+// minutes early there and 16.8 at 56.1 degrees, the azimuth 4.04 degrees off there.
+TEST_F(Report2025, GivesTheYearsLargestWithTheirDates)
+{
+    for (const char* cell :
+         {"| 0° | 2.65 on 5 May at 24.0 h (3 to 7 May) | -2.64 on 5 May at 21.4 h (3 to 7 May) |",
+          "| 80° | 2.65 on 5 May at 24.0 h (3 to 7 May) |",
+          "| 0° | -10.4 on 9 May (6 to 12 May, 5 to 10 November) | -10.4 on 9 May",
+          "| -16.8 on 2 May (30 April to 3 May) |", "| +4.04 on 12 May at 11.4 h (10 to 13 May) |"}) {
+        EXPECT_NE(Text->find(cell), std::string::npos) << cell;
+    }
 }
 
 // The figure's data: a header and 121 rows of the time and four pairs of altitudes.

@@ -3,31 +3,29 @@
 
 #include "tests/support/mouse_drag.h"
 
+#include "tests/support/paint_wait.h"
+
 #include <QTest>
 
-namespace {
+#include <functional>
 
-void Settle(int settleMs)
+bool DragOn(QWidget* widget, Qt::MouseButton button, QPoint from, QPoint to, TPace pace)
 {
-    if (settleMs > 0)
-        QTest::qWait(settleMs);
+    const std::function<void()> steps[]{
+        [&] { QTest::mousePress(widget, button, {}, from); },
+        [&] { QTest::mouseMove(widget, (from + to) / 2); },
+        [&] { QTest::mouseMove(widget, to); },
+        [&] { QTest::mouseRelease(widget, button, {}, to); },
+    };
+    for (const std::function<void()>& step : steps) {
+        step();
+        if (pace == TPace::Hand && !WaitForPaints())
+            return false;
+    }
+    return true;
 }
 
-} // namespace
-
-void DragOn(QWidget* widget, Qt::MouseButton button, QPoint from, QPoint to, int settleMs)
+bool DragOn(QWidget* widget, const TDrag& drag, TPace pace)
 {
-    QTest::mousePress(widget, button, {}, from);
-    Settle(settleMs);
-    QTest::mouseMove(widget, (from + to) / 2);
-    Settle(settleMs);
-    QTest::mouseMove(widget, to);
-    Settle(settleMs);
-    QTest::mouseRelease(widget, button, {}, to);
-    Settle(settleMs);
-}
-
-void DragOn(QWidget* widget, const TDrag& drag, int settleMs)
-{
-    DragOn(widget, drag.Button, drag.From, drag.To, settleMs);
+    return DragOn(widget, drag.Button, drag.From, drag.To, pace);
 }

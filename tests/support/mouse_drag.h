@@ -16,7 +16,15 @@ struct TDrag
 };
 using TGestures = QList<TDrag>;
 
-// A drag as a hand makes it on a widget: press at `from`, a move halfway, a move to `to`, release there. With
-// a settle time (ms), the event loop runs that long after each step, so that paints come between the moves.
-void DragOn(QWidget* widget, Qt::MouseButton button, QPoint from, QPoint to, int settleMs = 0);
-void DragOn(QWidget* widget, const TDrag& drag, int settleMs = 0);
+// How fast a drag goes: its steps one after another, or at a hand's pace, which lets the windows draw what
+// each step changed before the next (see WaitForPaints).
+enum class TPace
+{
+    Instant,
+    Hand
+};
+
+// A drag as a hand makes it on a widget: press at `from`, a move halfway, a move to `to`, release there.
+// Returns false if, at a hand's pace, the drawing after a step did not settle.
+bool DragOn(QWidget* widget, Qt::MouseButton button, QPoint from, QPoint to, TPace pace = TPace::Instant);
+bool DragOn(QWidget* widget, const TDrag& drag, TPace pace = TPace::Instant);

@@ -11,6 +11,7 @@ namespace orvelis::accuracy {
 namespace {
 
 constexpr double Radians = std::numbers::pi / 180;
+constexpr double HoursPerDay = 24;
 
 } // namespace
 
@@ -22,6 +23,11 @@ double Centred(double degrees)
 double AzimuthDifference(double model, double real)
 {
     return Centred(model - real);
+}
+
+double ClockDifference(double model, double real)
+{
+    return std::remainder(model - real, HoursPerDay) * 60;
 }
 
 double Separation(double altitude1, double azimuth1, double altitude2, double azimuth2)

@@ -38,33 +38,62 @@ bool IsMirrored(const std::vector<solar::TPathSample>& model, std::size_t i)
     return climbing && *climbing != (model[i].Branch == solar::TBranch::BeforeNoon);
 }
 
+// The model's sample times, the same whatever its inputs: those of any run.
+const std::vector<double>& SampleTimes()
+{
+    static const std::vector<double> times = [] {
+        std::vector<double> t;
+        for (const solar::TPathSample& sample : ModelDay("0", 1, 0).Samples) {
+            t.push_back(sample.T);
+        }
+        return t;
+    }();
+    return times;
+}
+
 } // namespace
 
-std::vector<TPairedSample> PairedDay(TEquatorialSource sun, const std::vector<solar::TPathSample>& model,
-                                     const TSite& site, const TCalendarDate& date)
+TRealDay RealDay(TEquatorialSource sun, const TCalendarDate& date)
+{
+    const std::vector<double>& times = SampleTimes();
+    TRealDay real{sun, date, {}, Transits(sun, date)};
+    real.Samples.reserve(times.size());
+    real.Samples.push_back(SunAtSolarTime(sun, date, times.front()));
+    // Each sample's instant from the one before, 0.2 h on: a guess within a second.
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        const double guess = real.Samples.back().JulianDay + (times[i] - times[i - 1]) / 24;
+        real.Samples.push_back(SunAtSolarTime(sun, times[i], guess));
+    }
+    return real;
+}
+
+std::vector<TPairedSample> PairedDay(const TRealDay& real, const std::vector<solar::TPathSample>& model,
+                                     const TSite& site)
 {
     std::vector<TPairedSample> paired;
     paired.reserve(model.size());
     for (std::size_t i = 0; i < model.size(); ++i) {
         const solar::TPathSample& sample = model[i];
-        const double julianDay = JulianDayOfSolarTime(sun, date, sample.T);
+        const TSunInstant& instant = real.Samples[i];
         paired.push_back({sample.T, sample.Altitude, sample.Azimuth, IsMirrored(model, i),
-                          SunAt(sun, julianDay, site.Latitude)});
+                          SeenFrom(instant.Place, instant.JulianDay, site.Latitude)});
     }
     return paired;
 }
 
-TDayComparison CompareDay(TEquatorialSource sun, const TSite& site, const TCalendarDate& date)
+TDayComparison CompareDay(const TRealDay& real, const TSite& site)
 {
-    const TModelDay model = ModelDay(site.LatitudeText, date.Day, date.Month - 1);
+    const TModelDay model = ModelDay(site.LatitudeText, real.Date.Day, real.Date.Month - 1);
     TDayComparison comparison;
-    for (const TPairedSample& s : PairedDay(sun, model.Samples, site, date)) {
+    for (const TPairedSample& s : PairedDay(real, model.Samples, site)) {
         if (s.ModelAltitude) {
             Widen(comparison.Altitude, *s.ModelAltitude - s.Real.Altitude, s.T);
         }
         if (!s.ModelAltitude || !s.ModelAzimuth) {
             continue;
         }
+        Widen(comparison.Separation,
+              Separation(*s.ModelAltitude, *s.ModelAzimuth, s.Real.Altitude, s.Real.Azimuth), s.T);
         const double difference = AzimuthDifference(*s.ModelAzimuth, s.Real.Azimuth);
         Widen(comparison.Azimuth, difference, s.T);
         if (*s.ModelAltitude <= 0 || s.Real.Altitude <= 0) {
@@ -76,8 +105,8 @@ TDayComparison CompareDay(TEquatorialSource sun, const TSite& site, const TCalen
         }
     }
     comparison.Model = ModelDayTimes(model.State);
-    comparison.Geometric = RealDayTimes(sun, date, site.Latitude, GeometricHorizon);
-    comparison.Almanac = RealDayTimes(sun, date, site.Latitude, AlmanacHorizon);
+    comparison.Geometric = RealDayTimes(real.Transits, site.Latitude, GeometricHorizon);
+    comparison.Almanac = RealDayTimes(real.Transits, site.Latitude, AlmanacHorizon);
     return comparison;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tools/accuracy/day_times.h"
+#include "tools/accuracy/real_day_times.h"
 #include "tools/accuracy/real_sun.h"
 #include "tools/accuracy/solar_time.h"
 
@@ -33,9 +34,21 @@ struct TPairedSample
     THorizontal Real;
 };
 
+// The real Sun of a date, the same from every site: the instant of each of the model's sample times read as
+// apparent solar time, with the Sun's place on the sky then.
+struct TRealDay
+{
+    TEquatorialSource Sun;
+    TCalendarDate Date;
+    std::vector<TSunInstant> Samples;
+    TTransits Transits;
+};
+
+TRealDay RealDay(TEquatorialSource sun, const TCalendarDate& date);
+
 // The model's samples of a day beside the real Sun of the date at the site.
-std::vector<TPairedSample> PairedDay(TEquatorialSource sun, const std::vector<solar::TPathSample>& model,
-                                     const TSite& site, const TCalendarDate& date);
+std::vector<TPairedSample> PairedDay(const TRealDay& real, const std::vector<solar::TPathSample>& model,
+                                     const TSite& site);
 
 // The largest difference of a day in size, model minus real, with the solar time (hours) where it falls.
 struct TExtreme
@@ -49,12 +62,13 @@ struct TDayComparison
     TExtreme Altitude, Azimuth; // degrees, over every sample
     TExtreme AzimuthUp;         // degrees, over the samples where both Suns stand above the horizon
     TExtreme Branch;            // the largest jump a mirrored azimuth makes while both Suns are up, degrees
+    TExtreme Separation;        // the largest angle on the sky between the two Suns, degrees
     TDayTimes Model;
     TDayTimes Geometric; // real Sun's centre on the geometric horizon
     TDayTimes Almanac;   // real Sun on libnova's standard horizon
 };
 
 // The model's day at the Earth's tilt on the date's day and month against the real Sun of the date.
-TDayComparison CompareDay(TEquatorialSource sun, const TSite& site, const TCalendarDate& date);
+TDayComparison CompareDay(const TRealDay& real, const TSite& site);
 
 } // namespace orvelis::accuracy

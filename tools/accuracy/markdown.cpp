@@ -3,6 +3,8 @@
 
 #include "tools/accuracy/markdown.h"
 
+#include "tools/accuracy/angles.h"
+
 #include <libnova/julian_day.h>
 
 #include <cmath>
@@ -88,7 +90,8 @@ std::string DynamicalTime(double julianDay)
 std::array<std::string, 3> DayTimeCells(const TDayTimes& model, const TDayTimes& real)
 {
     if (model.Kind == TDayKind::RisesAndSets && real.Kind == TDayKind::RisesAndSets) {
-        return {Signed((model.Sunrise - real.Sunrise) * 60, 1), Signed((model.Sunset - real.Sunset) * 60, 1),
+        return {Signed(ClockDifference(model.Sunrise, real.Sunrise), 1),
+                Signed(ClockDifference(model.Sunset, real.Sunset), 1),
                 Signed((model.DayLength - real.DayLength) * 60, 1)};
     }
     if (model.Kind == real.Kind) {
@@ -98,6 +101,11 @@ std::array<std::string, 3> DayTimeCells(const TDayTimes& model, const TDayTimes&
 }
 
 void Row(std::ostream& out, std::initializer_list<std::string> cells)
+{
+    Row(out, std::span(cells.begin(), cells.size()));
+}
+
+void Row(std::ostream& out, std::span<const std::string> cells)
 {
     out << '|';
     for (const std::string& cell : cells) {

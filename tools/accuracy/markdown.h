@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 
 namespace orvelis::accuracy {
@@ -40,6 +41,7 @@ std::string DynamicalTime(double julianDay);
 std::array<std::string, 3> DayTimeCells(const TDayTimes& model, const TDayTimes& real);
 
 // One table row: "| a | b |".
+void Row(std::ostream& out, std::span<const std::string> cells);
 void Row(std::ostream& out, std::initializer_list<std::string> cells);
 
 } // namespace orvelis::accuracy

@@ -34,7 +34,7 @@ TNotedDay NotedDay(int year, const TNotedDate& noted)
 {
     TModelDay model = ModelDay(DefaultSite.LatitudeText, noted.Day, noted.Month - 1);
     std::vector<TPairedSample> paired =
-        PairedDay(ApparentSun, model.Samples, DefaultSite, {year, noted.Month, noted.Day});
+        PairedDay(RealDay(ApparentSun, {year, noted.Month, noted.Day}), model.Samples, DefaultSite);
     return {std::move(model), std::move(paired)};
 }
 

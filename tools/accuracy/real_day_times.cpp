@@ -5,27 +5,41 @@
 
 #include <libnova/rise_set.h>
 
-#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace orvelis::accuracy {
 namespace {
 
-constexpr double HalfHour = 1.0 / 48; // days
+constexpr double Millisecond = 1.0 / 24 / 3600 / 1000; // days
+constexpr int MostSteps = 60;
+constexpr double None = std::numeric_limits<double>::quiet_NaN();
 
-// Where in [from, to] the Sun's altitude passes horizon; the guess when it does not pass there.
-double Crossing(TEquatorialSource sun, double latitude, double horizon, double from, double to, double guess)
+// The Sun's height above the horizon at an instant, degrees.
+struct THeight
 {
-    const auto above = [&](double julianDay) { return SunAt(sun, julianDay, latitude).Altitude > horizon; };
-    const bool aboveAtStart = above(from);
-    if (aboveAtStart == above(to)) {
-        return guess;
+    double JulianDay;
+    double Height;
+};
+
+// Where between two instants on either side of the horizon the Sun passes it: regula falsi with the Illinois
+// step, which halves the weight of an end kept twice, down to a millisecond in a handful of the Sun's costly
+// positions.
+double Crossing(const std::function<double(double)>& height, THeight a, THeight b)
+{
+    for (int step = 0;
+         step < MostSteps && std::fabs(b.JulianDay - a.JulianDay) > Millisecond && b.Height != 0; ++step) {
+        const double julianDay = b.JulianDay - b.Height * (b.JulianDay - a.JulianDay) / (b.Height - a.Height);
+        const THeight c{julianDay, height(julianDay)};
+        if ((c.Height > 0) != (b.Height > 0)) {
+            a = b;
+        } else {
+            a.Height /= 2;
+        }
+        b = c;
     }
-    // 30 halvings bring an hour's bracket below a millisecond.
-    for (int step = 0; step < 30; ++step) {
-        const double middle = (from + to) / 2;
-        (above(middle) == aboveAtStart ? from : to) = middle;
-    }
-    return (from + to) / 2;
+    return b.JulianDay;
 }
 
 } // namespace
@@ -45,20 +59,39 @@ TRiseAndSet LibraryRiseAndSet(TEquatorialSource sun, const TCalendarDate& date, 
 
 TDayTimes RealDayTimes(TEquatorialSource sun, const TCalendarDate& date, double latitude, double horizon)
 {
-    const TRiseAndSet search = LibraryRiseAndSet(sun, date, latitude, horizon);
-    if (search.Kind != TDayKind::RisesAndSets) {
-        return {search.Kind};
+    return RealDayTimes(Transits(sun, date), latitude, horizon);
+}
+
+TTransits Transits(TEquatorialSource sun, const TCalendarDate& date)
+{
+    return {sun, SunAtSolarTime(sun, date, 0), SunAtSolarTime(sun, date, 12), SunAtSolarTime(sun, date, 24)};
+}
+
+TDayTimes RealDayTimes(const TTransits& transits, double latitude, double horizon)
+{
+    const TEquatorialSource sun = transits.Sun;
+    const auto height = [&](double julianDay) { return SunAt(sun, julianDay, latitude).Altitude - horizon; };
+    const auto at = [&](const TSunInstant& instant) {
+        return THeight{instant.JulianDay,
+                       SeenFrom(instant.Place, instant.JulianDay, latitude).Altitude - horizon};
+    };
+    // The Sun climbs from its lower transit to the upper one and sinks to the next lower one, so each half of
+    // the day holds one crossing at most: a sunrise in the first, a sunset in the second. The declination's
+    // drift tips the rule only within a minute of a transit, where the Sun grazes the horizon.
+    const THeight start = at(transits.Start);
+    const THeight noon = at(transits.Noon);
+    const THeight end = at(transits.End);
+    const bool rises = start.Height <= 0 && noon.Height > 0;
+    const bool sets = noon.Height > 0 && end.Height <= 0;
+    if (!rises && !sets) {
+        return {noon.Height > 0 ? TDayKind::PolarDay : TDayKind::PolarNight};
     }
-    // The rise is looked for before the transit, the set after it.
-    const double noon = JulianDayOfSolarTime(sun, date, 12);
-    const double rise = Crossing(sun, latitude, horizon, search.Rise - HalfHour,
-                                 std::min(search.Rise + HalfHour, noon), search.Rise);
-    const double set = Crossing(sun, latitude, horizon, std::max(search.Set - HalfHour, noon),
-                                search.Set + HalfHour, search.Set);
-    // The day length in hours of apparent solar time, the model's clock as it is read here.
-    const double sunrise = SolarTime(sun, rise);
-    const double sunset = SolarTime(sun, set);
-    return {TDayKind::RisesAndSets, sunrise, sunset, sunset - sunrise};
+    // As the model's key numbers have it: a sunset only after a sunrise; the day length is the time above the
+    // horizon within the day, here in hours of apparent solar time, the model's clock as it is read here.
+    const double sunrise = rises ? 12 - std::fabs(HourAngle(sun, Crossing(height, start, noon))) / 15 : None;
+    const double sunset = sets ? 12 + std::fabs(HourAngle(sun, Crossing(height, noon, end))) / 15 : None;
+    return {TDayKind::RisesAndSets, sunrise, rises ? sunset : None,
+            (sets ? sunset : 24) - (rises ? sunrise : 0)};
 }
 
 } // namespace orvelis::accuracy

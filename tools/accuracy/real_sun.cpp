@@ -59,8 +59,14 @@ double MeanObliquity(double julianDay)
 
 THorizontal SunAt(TEquatorialSource sun, double julianDay, double latitude)
 {
-    ln_equ_posn equatorial{};
-    sun(julianDay, &equatorial);
+    ln_equ_posn place{};
+    sun(julianDay, &place);
+    return SeenFrom(place, julianDay, latitude);
+}
+
+THorizontal SeenFrom(const ln_equ_posn& place, double julianDay, double latitude)
+{
+    ln_equ_posn equatorial = place; // libnova takes its arguments by pointers to non-const
     ln_lnlat_posn observer{0, latitude};
     ln_hrz_posn horizontal{};
     // Apparent right ascension goes with apparent sidereal time; ln_get_hrz_from_equ takes the mean one.

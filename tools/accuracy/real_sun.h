@@ -40,6 +40,10 @@ struct THorizontal
 // The Sun seen from latitude (degrees, north positive) at longitude 0, at a Julian day of universal time.
 THorizontal SunAt(TEquatorialSource sun, double julianDay, double latitude);
 
+// A place on the sky (apparent equatorial coordinates of date, degrees) seen from latitude at longitude 0, at
+// a Julian day of universal time.
+THorizontal SeenFrom(const ln_equ_posn& place, double julianDay, double latitude);
+
 // Turns libnova's azimuth, counted from south through west, into one counted from north through east.
 double AzimuthFromNorth(double azimuthFromSouth);
 

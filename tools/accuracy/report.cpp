@@ -8,9 +8,9 @@
 #include "tools/accuracy/noted_dates.h"
 #include "tools/accuracy/reference_table.h"
 #include "tools/accuracy/sources.h"
+#include "tools/accuracy/year_maxima.h"
 #include "tools/accuracy/year_table.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,42 +20,15 @@ namespace {
 std::vector<TDateSources> SourcesOfYear(int year)
 {
     std::vector<TDateSources> sources;
-    for (int month = 1; month <= 12; ++month) {
-        sources.push_back(DateSources({year, month, TableDay}));
+    for (const TCalendarDate& date : TableDates(year)) {
+        sources.push_back(DateSources(date));
     }
     return sources;
 }
 
-// "0°, 21 April, -2.42 at 22.6 h": the site and day of the year's largest difference of one kind.
-std::string Where(const std::vector<TSiteDay>& days, TExtreme TDayComparison::*measure)
-{
-    const TSiteDay& day = Largest(days, measure);
-    return LatitudeName(day.Site.Latitude) + ", " + DateName(day.Month, TableDay) + ", " +
-           ExtremeCell(day.Comparison.*measure);
-}
-
-void PrintSummary(std::ostream& out, const std::vector<TSiteDay>& days,
-                  const std::vector<TDateSources>& sources)
-{
-    const auto widest = std::max_element(sources.begin(), sources.end(), [](const auto& a, const auto& b) {
-        return a.Separation < b.Separation;
-    });
-    out << "Largest over the " << days.size() << " days of the tables below:\n\n"
-        << "- angle on the sky between the two Suns: " << Fixed(widest->Separation, 2) << "° ("
-        << DateName(static_cast<int>(widest - sources.begin()) + 1, TableDay) << ");\n"
-        << "- altitude: " << Where(days, &TDayComparison::Altitude) << ";\n"
-        << "- azimuth while both Suns are up: " << Where(days, &TDayComparison::AzimuthUp) << ";\n"
-        << "- jump of an azimuth the clock puts on the wrong side of the meridian, Sun up: "
-        << Where(days, &TDayComparison::Branch) << ";\n"
-        << "- sunrise or sunset, Sun's centre on the geometric horizon: "
-        << Fixed(LargestTimeShift(days, &TDayComparison::Geometric), 1) << " min;\n"
-        << "- sunrise or sunset, libnova's standard horizon: "
-        << Fixed(LargestTimeShift(days, &TDayComparison::Almanac), 1) << " min.\n\n";
-}
-
 void PrintSources(std::ostream& out, const std::vector<TDateSources>& sources)
 {
-    out << "### Where the differences come from, date by date\n\n"
+    out << "### Where the differences come from, the 21st of each month\n\n"
            "The same for every site. Declinations in degrees: the model's (fixed all day) and the real "
            "Sun's at 12 h, their difference and its parts: the tilt, the equinox at day 82 and the "
            "ellipse. The real declination's drift from 0 h to 24 h. The model's transit in minutes "
@@ -83,7 +56,7 @@ std::string ExtremeOrNone(const TExtreme& extreme)
 
 void PrintSiteTable(std::ostream& out, const std::vector<TSiteDay>& days)
 {
-    out << "### Latitude " << LatitudeName(days.front().Site.Latitude) << "\n\n";
+    out << "### Latitude " << LatitudeName(days.front().Site.Latitude) << ", the 21st of each month\n\n";
     Row(out, {"date", "Δ altitude (°)", "Δ azimuth (°)", "Δ azimuth, Suns up (°)", "branch jump, Sun up (°)",
               "sunrise Δ (min)", "sunset Δ (min)", "day length Δ (min)", "sunrise Δ, -0.8333°",
               "sunset Δ, -0.8333°", "day length Δ, -0.8333°"});
@@ -92,7 +65,7 @@ void PrintSiteTable(std::ostream& out, const std::vector<TSiteDay>& days)
         const TDayComparison& c = day.Comparison;
         const auto geometric = DayTimeCells(c.Model, c.Geometric);
         const auto almanac = DayTimeCells(c.Model, c.Almanac);
-        Row(out, {DateName(day.Month, TableDay), ExtremeCell(c.Altitude), ExtremeCell(c.Azimuth),
+        Row(out, {DateName(day.Date.Month, day.Date.Day), ExtremeCell(c.Altitude), ExtremeCell(c.Azimuth),
                   ExtremeOrNone(c.AzimuthUp), ExtremeOrNone(c.Branch), geometric[0], geometric[1],
                   geometric[2], almanac[0], almanac[1], almanac[2]});
     }
@@ -103,22 +76,23 @@ void PrintSiteTable(std::ostream& out, const std::vector<TSiteDay>& days)
 
 void PrintReport(std::ostream& out, int year)
 {
-    const std::vector<TSiteDay> days = CompareYear(ApparentSun, year);
+    const std::vector<TSiteDay> days = CompareDates(ApparentSun, ModelYear(year));
+    const std::vector<TSiteDay> tableDays = OnDayOfMonth(days, TableDay);
     out << "## The model at tilt " << EarthTilt << "° against the real Sun of " << year << "\n\n"
         << "The model is the core driven as the window drives it (tilt \"" << EarthTilt
         << "\", the latitude, the day and the month; 121 samples). The real Sun is libnova's, at "
            "longitude 0, with the model's solar time read as apparent solar time there, so that the "
            "equation of time is no part of the differences. Δ is model minus real; altitudes on both "
-           "sides are geometric, without refraction. Dates are the 21st of each month of "
-        << year << ".\n\n";
-    const std::vector<TDateSources> sources = SourcesOfYear(year);
-    PrintSummary(out, days, sources);
-    PrintSources(out, sources);
+           "sides are geometric, without refraction. The model's date is held against the same date of "
+        << year
+        << ": the first table takes every day of the year, the tables after it the 21st of each month.\n\n";
+    PrintYearMaxima(out, days);
+    PrintSources(out, SourcesOfYear(year));
     for (const TSite& site : Sites) {
-        PrintSiteTable(out, AtSite(days, site.Latitude));
+        PrintSiteTable(out, AtSite(tableDays, site.Latitude));
     }
     PrintNotedDates(out, year);
-    PrintReferenceTable(out, year, days);
+    PrintReferenceTable(out, year, tableDays);
 }
 
 } // namespace orvelis::accuracy

@@ -14,6 +14,9 @@ namespace orvelis::accuracy {
 namespace {
 
 constexpr double DegreesPerHour = 15;
+// 0.24 ms of time: the Julian day's last bits near 2.46 million are 0.05 ms.
+constexpr double HourAngleTolerance = 1e-6; // degrees
+constexpr int MostSteps = 8;
 
 } // namespace
 
@@ -25,9 +28,14 @@ double MidnightJulianDay(const TCalendarDate& date)
 
 double HourAngle(TEquatorialSource sun, double julianDay)
 {
-    ln_equ_posn equatorial{};
-    sun(julianDay, &equatorial);
-    return Centred(ln_get_apparent_sidereal_time(julianDay) * DegreesPerHour - equatorial.ra);
+    ln_equ_posn place{};
+    sun(julianDay, &place);
+    return HourAngle(place, julianDay);
+}
+
+double HourAngle(const ln_equ_posn& place, double julianDay)
+{
+    return Centred(ln_get_apparent_sidereal_time(julianDay) * DegreesPerHour - place.ra);
 }
 
 double SolarTime(TEquatorialSource sun, double julianDay)
@@ -35,19 +43,32 @@ double SolarTime(TEquatorialSource sun, double julianDay)
     return 12 + HourAngle(sun, julianDay) / DegreesPerHour;
 }
 
-double JulianDayOfSolarTime(TEquatorialSource sun, const TCalendarDate& date, double hours)
+TSunInstant SunAtSolarTime(TEquatorialSource sun, const TCalendarDate& date, double hours)
+{
+    return SunAtSolarTime(sun, hours, MidnightJulianDay(date) + hours / 24);
+}
+
+TSunInstant SunAtSolarTime(TEquatorialSource sun, double hours, double guess)
 {
     const double wanted = (hours - 12) * DegreesPerHour;
-    double julianDay = MidnightJulianDay(date) + hours / 24;
-    // The hour angle grows by close to 360 degrees a day; a few steps make the remainder vanish.
-    for (int step = 0; step < 8; ++step) {
-        const double error = Centred(HourAngle(sun, julianDay) - wanted);
-        julianDay -= error / 360;
-        if (std::fabs(error) < 1e-9) {
-            break;
+    TSunInstant instant{guess, {}};
+    // The hour angle grows by close to 360 degrees a day: each step takes the error to a few
+    // hundred-thousandths of itself, three steps from the equation of time's quarter of an hour to the
+    // tolerance. The Sun's place is the one of the instant returned, as the costly position is computed once
+    // a step.
+    for (int step = 0;; ++step) {
+        sun(instant.JulianDay, &instant.Place);
+        const double error = Centred(HourAngle(instant.Place, instant.JulianDay) - wanted);
+        if (std::fabs(error) < HourAngleTolerance || step == MostSteps) {
+            return instant;
         }
+        instant.JulianDay -= error / 360;
     }
-    return julianDay;
+}
+
+double JulianDayOfSolarTime(TEquatorialSource sun, const TCalendarDate& date, double hours)
+{
+    return SunAtSolarTime(sun, date, hours).JulianDay;
 }
 
 } // namespace orvelis::accuracy

@@ -8,7 +8,6 @@
 #include "tools/accuracy/equinox.h"
 #include "tools/accuracy/model_sun.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,8 +16,10 @@ namespace {
 
 constexpr double Radians = std::numbers::pi / 180;
 constexpr double TropicalYear = 365.2422; // days
-// The site whose model day gives the separation, the same from every site: the angle between two Suns on the
-// sky does not depend on where they are seen from.
+// The site whose model day gives the separation. The angle between two Suns on the sky does not depend on
+// where they are seen from, but for the samples the clock mirrors and those whose azimuth fails; through 2025
+// the largest of a day is the same from every site to 0.001 degrees, but at the equator on the model's
+// equinox, when no azimuth is found.
 constexpr TSite Site{"56.1", 56.1};
 
 // The declination of a Sun at ecliptic longitude on an ecliptic of the given obliquity, degrees.
@@ -32,18 +33,6 @@ double RealDeclination(double julianDay)
     ln_equ_posn equatorial{};
     ApparentSun(julianDay, &equatorial);
     return equatorial.dec;
-}
-
-double LargestSeparation(const std::vector<TPairedSample>& paired)
-{
-    double largest = 0;
-    for (const TPairedSample& s : paired) {
-        if (s.ModelAltitude && s.ModelAzimuth) {
-            largest = std::max(
-                largest, Separation(*s.ModelAltitude, *s.ModelAzimuth, s.Real.Altitude, s.Real.Azimuth));
-        }
-    }
-    return largest;
 }
 
 } // namespace
@@ -65,7 +54,7 @@ TDateSources DateSources(const TCalendarDate& date)
                 RealDeclination(JulianDayOfSolarTime(ApparentSun, date, 0)),
             (ModelTransit(model.State) - 12) * 60,
             Centred(modelLongitude - realLongitude),
-            LargestSeparation(PairedDay(ApparentSun, model.Samples, Site, date))};
+            CompareDay(RealDay(ApparentSun, date), Site).Separation.Difference};
 }
 
 } // namespace orvelis::accuracy

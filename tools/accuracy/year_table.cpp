@@ -3,17 +3,50 @@
 
 #include "tools/accuracy/year_table.h"
 
+#include "solar/calendar.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace orvelis::accuracy {
+namespace {
 
-std::vector<TSiteDay> CompareYear(TEquatorialSource sun, int year)
+std::vector<TSiteDay> Filtered(const std::vector<TSiteDay>& days, auto keep)
+{
+    std::vector<TSiteDay> kept;
+    std::copy_if(days.begin(), days.end(), std::back_inserter(kept), keep);
+    return kept;
+}
+
+} // namespace
+
+std::vector<TCalendarDate> ModelYear(int year)
+{
+    std::vector<TCalendarDate> dates;
+    // The core's own calendar says which days there are.
+    for (std::int32_t dayNumber = 1; dayNumber <= solar::DaysInYear; ++dayNumber) {
+        const solar::TMonthDay date = solar::MonthDayOf(dayNumber).value();
+        dates.push_back({year, date.MonthPosition + 1, date.Day});
+    }
+    return dates;
+}
+
+std::vector<TCalendarDate> TableDates(int year)
+{
+    std::vector<TCalendarDate> dates;
+    for (int month = 1; month <= 12; ++month) {
+        dates.push_back({year, month, TableDay});
+    }
+    return dates;
+}
+
+std::vector<TSiteDay> CompareDates(TEquatorialSource sun, const std::vector<TCalendarDate>& dates)
 {
     std::vector<TSiteDay> days;
-    for (const TSite& site : Sites) {
-        for (int month = 1; month <= 12; ++month) {
-            days.push_back({site, month, CompareDay(sun, site, {year, month, TableDay})});
+    days.reserve(dates.size() * Sites.size());
+    for (const TCalendarDate& date : dates) {
+        const TRealDay real = RealDay(sun, date);
+        for (const TSite& site : Sites) {
+            days.push_back({site, date, CompareDay(real, site)});
         }
     }
     return days;
@@ -21,31 +54,12 @@ std::vector<TSiteDay> CompareYear(TEquatorialSource sun, int year)
 
 std::vector<TSiteDay> AtSite(const std::vector<TSiteDay>& days, double latitude)
 {
-    std::vector<TSiteDay> site;
-    std::copy_if(days.begin(), days.end(), std::back_inserter(site),
-                 [latitude](const TSiteDay& day) { return day.Site.Latitude == latitude; });
-    return site;
+    return Filtered(days, [latitude](const TSiteDay& day) { return day.Site.Latitude == latitude; });
 }
 
-const TSiteDay& Largest(const std::vector<TSiteDay>& days, TExtreme TDayComparison::*measure)
+std::vector<TSiteDay> OnDayOfMonth(const std::vector<TSiteDay>& days, int day)
 {
-    return *std::max_element(days.begin(), days.end(), [measure](const TSiteDay& a, const TSiteDay& b) {
-        return std::fabs((a.Comparison.*measure).Difference) < std::fabs((b.Comparison.*measure).Difference);
-    });
-}
-
-double LargestTimeShift(const std::vector<TSiteDay>& days, TDayTimes TDayComparison::*real)
-{
-    double largest = 0;
-    for (const TSiteDay& day : days) {
-        const TDayTimes& model = day.Comparison.Model;
-        const TDayTimes& other = day.Comparison.*real;
-        if (model.Kind == TDayKind::RisesAndSets && other.Kind == TDayKind::RisesAndSets) {
-            largest = std::max({largest, std::fabs(model.Sunrise - other.Sunrise) * 60,
-                                std::fabs(model.Sunset - other.Sunset) * 60});
-        }
-    }
-    return largest;
+    return Filtered(days, [day](const TSiteDay& siteDay) { return siteDay.Date.Day == day; });
 }
 
 } // namespace orvelis::accuracy

@@ -10,29 +10,32 @@
 
 namespace orvelis::accuracy {
 
-// The tables' days: the 21st of every month, at five latitudes.
-inline constexpr int TableDay = 21;
+// The sites, five latitudes, and the tables' day: the 21st of every month.
 inline constexpr std::array<TSite, 5> Sites{
     {{"0", 0}, {"30", 30}, {"56.1", 56.1}, {"66.5", 66.5}, {"80", 80}}};
+inline constexpr int TableDay = 21;
 
 struct TSiteDay
 {
     TSite Site;
-    int Month; // 1 January .. 12 December
+    TCalendarDate Date;
     TDayComparison Comparison;
 };
 
-// Every site on every table day of the year, site by site and month by month.
-std::vector<TSiteDay> CompareYear(TEquatorialSource sun, int year);
+// The model's calendar laid on the year: its 365 days from 1 January to 31 December, each on the real date of
+// the same day and month (a leap year's 29 February is none of them).
+std::vector<TCalendarDate> ModelYear(int year);
 
-// The days of one site.
+// The tables' dates of the year: the 21st of each month.
+std::vector<TCalendarDate> TableDates(int year);
+
+// Every site on every date, date by date; the real Sun of a date is found once for all sites.
+std::vector<TSiteDay> CompareDates(TEquatorialSource sun, const std::vector<TCalendarDate>& dates);
+
+// The days of one site, in the order given.
 std::vector<TSiteDay> AtSite(const std::vector<TSiteDay>& days, double latitude);
 
-// The day with the largest difference of one kind in size.
-const TSiteDay& Largest(const std::vector<TSiteDay>& days, TExtreme TDayComparison::*measure);
-
-// The largest shift of sunrise or sunset in size, minutes, over the days on which both the model's Sun and
-// the real one (by the horizon the member names) rise and set.
-double LargestTimeShift(const std::vector<TSiteDay>& days, TDayTimes TDayComparison::*real);
+// The days that fall on the given day of their month, in the order given.
+std::vector<TSiteDay> OnDayOfMonth(const std::vector<TSiteDay>& days, int day);
 
 } // namespace orvelis::accuracy

@@ -27,6 +27,7 @@ private slots:
     void releasedComesOnALeftReleaseOverTheChart();
     void releasedComesBeforeTheZoom();
     void zoomOutlivesAReplotFromReleased();
+    void zoomGoesWhereTheRectangleWasDrawn();
     void rightDragPansOnlyWithPanningOn_data();
     void rightDragPansOnlyWithPanningOn();
 
@@ -97,6 +98,7 @@ void ChartMouseTest::leftDragAfterAZoom_data()
     QTest::newRow("17 pixels up and left restores") << QPoint(-17, -17) << true;
     QTest::newRow("16 pixels up is a click") << QPoint(-60, -16) << false;
     QTest::newRow("16 pixels left is a click") << QPoint(-16, -60) << false;
+    QTest::newRow("straight left is a click") << QPoint(-150, 0) << false;
 }
 
 void ChartMouseTest::leftDragAfterAZoom()
@@ -159,6 +161,25 @@ void ChartMouseTest::zoomOutlivesAReplotFromReleased()
     m_chart->grab();
     QVERIFY(Width(m_chart->BottomAxisSpan()) < 13);
     QCOMPARE(m_series->Count(), 2);
+}
+
+void ChartMouseTest::zoomGoesWhereTheRectangleWasDrawn()
+{
+    Drag(Qt::LeftButton, At(6, 270), At(18, 90));
+    QVERIFY(Width(m_chart->BottomAxisSpan()) < 13); // brought up to date, so that At() reads the zoomed axes
+    const QPoint from = At(9, 240);
+    const QPoint to = At(15, 120);
+    // As the window's new plot may: back to the full view and redrawn there (a message shown meanwhile
+    // repaints the chart) before the zoom is carried out.
+    connect(m_chart.get(), &TChart::released, this, [this] {
+        m_chart->Navigation().ShowFullView();
+        QCOMPARE(m_chart->BottomAxisSpan(), Hours);
+    });
+
+    Drag(Qt::LeftButton, from, to);
+    const Span bottom = m_chart->BottomAxisSpan();
+    QVERIFY2(std::abs(bottom.Min - 9) < 0.1 && std::abs(bottom.Max - 15) < 0.1,
+             qPrintable(QString("%1 .. %2").arg(bottom.Min).arg(bottom.Max)));
 }
 
 void ChartMouseTest::rightDragPansOnlyWithPanningOn_data()

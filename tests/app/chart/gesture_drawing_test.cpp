@@ -3,6 +3,7 @@
 
 #include "tests/app/chart/sample_charts.h"
 #include "tests/support/mouse_drag.h"
+#include "tests/support/paint_wait.h"
 #include "tests/support/pixel_probe.h"
 
 #include <QTest>
@@ -17,14 +18,6 @@ const TDrag ZoomInAgain{Qt::LeftButton, {200, 40}, {330, 140}};
 const TDrag Restore{Qt::LeftButton, {400, 180}, {150, 60}};
 const TDrag Pan{Qt::RightButton, {300, 120}, {200, 60}};
 
-// Lets the window paint what the last event changed, as the event loop does between a user's moves.
-constexpr int SettleMs = 5;
-
-void Settle()
-{
-    QTest::qWait(SettleMs);
-}
-
 // Shows the chart inside a window, as the main window holds it: repaints of a child cover only what
 // changed, where those of a window of its own often cover all of it.
 bool ShowAndWait(TChart& chart, QWidget& window)
@@ -33,16 +26,14 @@ bool ShowAndWait(TChart& chart, QWidget& window)
     chart.setParent(&window);
     chart.move(152, 8);
     window.show();
-    const bool exposed = QTest::qWaitForWindowExposed(&window);
-    Settle();
-    return exposed;
+    return QTest::qWaitForWindowExposed(&window) && WaitForPaints();
 }
 
 // The focus frame is not what is compared: a click gives it to one chart, showing a window to the other.
-void Unfocus(TChart& chart)
+bool Unfocus(TChart& chart)
 {
     chart.clearFocus();
-    Settle();
+    return WaitForPaints();
 }
 
 TChart& ChartOf(TSampleCharts& charts, int number)
@@ -87,8 +78,8 @@ void GestureDrawingTest::gesturesLeaveNoStaleDrawing()
     TChart& gestured = ChartOf(used, chart);
     QVERIFY(ShowAndWait(gestured, usedWindow));
     for (const TDrag& drag : gestures)
-        DragOn(gestured.viewport(), drag, SettleMs);
-    Unfocus(gestured);
+        QVERIFY(DragOn(gestured.viewport(), drag, TPace::Hand));
+    QVERIFY(Unfocus(gestured));
 
     QWidget freshWindow;
     TSampleCharts fresh;
@@ -97,7 +88,7 @@ void GestureDrawingTest::gesturesLeaveNoStaleDrawing()
     if (!gestured.Navigation().FullView())
         drawnAtRange.Navigation().ShowSpans(gestured.BottomAxisSpan(), gestured.LeftAxisSpan());
     QVERIFY(ShowAndWait(drawnAtRange, freshWindow));
-    Unfocus(drawnAtRange);
+    QVERIFY(Unfocus(drawnAtRange));
 
     QCOMPARE(drawnAtRange.BottomAxisLabels(), gestured.BottomAxisLabels());
     const QImage expected = OnScreen(drawnAtRange);

@@ -14,6 +14,7 @@
 #include "tests/app/export/plotted_days.h"
 #include "tests/support/months.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLocale>
 #include <QPageLayout>
@@ -49,7 +50,9 @@ void DayPageTest::initTestCase()
 {
     m_charts.PlotMidsummer();
     m_day = PlottedDayOf(23.5, 56.1, 22, June);
-    m_day.KeyNumbers = orvelis::DaySummaryText(m_day.Events, m_format);
+    // The full wording, with room to spare.
+    m_day.KeyNumbers =
+        orvelis::DaySummaryText(m_day.Inputs, m_day.Events, m_format, QFontMetrics(QFont()), 2000);
 }
 
 void DayPageTest::CheckPage(const QString& path) const

@@ -3,9 +3,12 @@
 
 #include "tests/app/export/plotted_days.h"
 
+#include "app/reading/date_text.h"
 #include "solar/calendar.h"
 #include "solar/solar_state.h"
 #include "tests/support/months.h"
+
+#include <QStringList>
 
 orvelis::TPlottedDay PlottedDayOf(double tiltDegrees, double latitudeDegrees, int day, int month)
 {
@@ -14,7 +17,15 @@ orvelis::TPlottedDay PlottedDayOf(double tiltDegrees, double latitudeDegrees, in
                                    latitudeDegrees * solar::PiApprox / 180,
                                    solar::DayNumber(day, month).value()};
     const solar::TPreparedDay prepared = solar::PrepareDay(inputs);
-    return {inputs, solar::SampleDay(prepared).Samples, solar::DayEvents(prepared), QString()};
+    // The month as the window's list names it.
+    static const QStringList months{"январь", "февраль", "март",     "апрель",  "май",    "июнь",
+                                    "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+    return {inputs,
+            solar::SampleDay(prepared).Samples,
+            solar::DayEvents(prepared),
+            orvelis::DateText({day, month}),
+            months.value(month),
+            QString()};
 }
 
 orvelis::TPlottedDay DayWithFailures()

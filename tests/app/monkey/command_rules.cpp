@@ -4,6 +4,8 @@
 #include "tests/app/monkey/command_rules.h"
 
 #include "solar/messages.h"
+#include "tests/support/core_text.h"
+#include "tests/support/series_counts.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,14 +17,6 @@
 
 namespace monkey {
 namespace {
-
-const QList<int> Empty{0, 0, 0, 0};
-const QList<int> FullRun{121, 121, 61, 60};
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The plot command's messages in the order its steps show them: the checks, then the sampler's.
 const QStringList PlotMessages{

@@ -140,11 +140,13 @@ TEvent TWindowMonkey::EditDay()
     }
     const QString text = RandomDayText(m_random);
     QString description = QStringLiteral("ComboBox2: ") + EditField(days->lineEdit(), text);
-    if (Chance(m_random, 15)) {
+    // Return in a closed list runs the plot.
+    const bool enter = Chance(m_random, 15);
+    if (enter) {
         QTest::keyClick(days->lineEdit(), Qt::Key_Return);
         description += QStringLiteral(", Enter");
     }
-    return {.Description = description};
+    return {.Kind = enter ? TEvent::TKind::Plot : TEvent::TKind::Quiet, .Description = description};
 }
 
 TEvent TWindowMonkey::StepMonth()
@@ -161,11 +163,13 @@ TEvent TWindowMonkey::TypeMonth()
     QComboBox* months = m_window.Combo("ComboBox1");
     const QString text = RandomMonthText(m_random);
     QString description = QStringLiteral("ComboBox1: ") + EditField(months->lineEdit(), text);
-    if (Chance(m_random, 25)) {
+    const bool enter = Chance(m_random, 25);
+    if (enter) {
         QTest::keyClick(months->lineEdit(), Qt::Key_Return);
         description += QStringLiteral(", Enter");
     }
-    return {.Description = description + QStringLiteral(", position %1").arg(months->currentIndex())};
+    return {.Kind = enter ? TEvent::TKind::Plot : TEvent::TKind::Quiet,
+            .Description = description + QStringLiteral(", position %1").arg(months->currentIndex())};
 }
 
 TEvent TWindowMonkey::PressPlot()

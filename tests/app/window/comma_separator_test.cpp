@@ -6,6 +6,9 @@
 
 #include "app/window/application.h"
 #include "solar/messages.h"
+#include "tests/support/core_text.h"
+#include "tests/support/months.h"
+#include "tests/support/series_counts.h"
 
 #include <QTest>
 
@@ -23,20 +26,19 @@ void CommaSeparatorTest::defaultsAreWrittenWithTheComma()
     TWindowFixture window;
     QCOMPARE(window.Edit("Edit1")->text(), QStringLiteral("23,5"));
     QCOMPARE(window.Edit("Edit2")->text(), QStringLiteral("56,1"));
-    window.Plot(QStringLiteral("22"), 5);
+    window.Plot(QStringLiteral("22"), June);
     QCOMPARE(window.Shown, QStringList());
-    QCOMPARE(window.Counts(), QList<int>({121, 121, 61, 60}));
+    QCOMPARE(window.Counts(), FullRun);
 }
 
 void CommaSeparatorTest::pointTextsAreRefused()
 {
     TWindowFixture window;
     window.Type(window.Edit("Edit1"), QStringLiteral("23.5"));
-    window.Plot(QStringLiteral("22"), 5);
-    const std::string_view tiltFormat = solar::messages::TiltFormat;
-    QCOMPARE(window.Shown, QStringList({QString::fromUtf8(tiltFormat.data(), qsizetype(tiltFormat.size()))}));
+    window.Plot(QStringLiteral("22"), June);
+    QCOMPARE(window.Shown, QStringList({Text(solar::messages::TiltFormat)}));
     QCOMPARE(window.Errors, QStringList({QStringLiteral("'23.5' is not a valid floating point value.")}));
-    QCOMPARE(window.Counts(), QList<int>({0, 0, 0, 0}));
+    QCOMPARE(window.Counts(), Empty);
 }
 
 int main(int argc, char** argv)

@@ -3,31 +3,34 @@
 
 #include "tests/app/window/window_fixture.h"
 
+#include "app/export/widget_export.h"
 #include "app/locale/regional_format.h"
 #include "app/reading/day_summary.h"
+#include "app/window/application.h"
 #include "solar/day_events.h"
 #include "solar/messages.h"
-
-#include "app/export/widget_export.h"
 #include "solar/solar_path.h"
+#include "tests/support/months.h"
+#include "tests/support/series_counts.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr int June = 5, December = 11;
 
 // The regional separator the window writes with, so that the texts hold in any locale the test runs in.
 QString Separator()
@@ -35,9 +38,12 @@ QString Separator()
     return orvelis::TRegionalFormat::FromSystem().SeparatorText();
 }
 
+// The decimal points of a text, between digits, in the regional separator; the points of abbreviations stay.
 QString Regional(const char* text)
 {
-    return QString::fromUtf8(text).replace(QLatin1Char('.'), Separator());
+    static const QRegularExpression decimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
+    return QString::fromUtf8(text).replace(decimalPoint,
+                                           QStringLiteral("\\1") + Separator() + QStringLiteral("\\2"));
 }
 
 // The day the window last plotted, from the program-wide state.
@@ -91,9 +97,11 @@ private slots:
     void exitClearsTheSummary();
     void summaryReadsCrossingsInTheirOrder_data();
     void summaryReadsCrossingsInTheirOrder();
+    void summaryFitsItsLabelOnEveryDay();
     void menuOpensOnARightClickWithItsEntries();
     void menuOpensByTheKeysAtTheReadoutOrTheCentre_data();
     void menuOpensByTheKeysAtTheReadoutOrTheCentre();
+    void menuKeyWithThePlatformsOwnRequestOpensOneMenu();
     void dataEntriesWaitForAPlot();
     void copiedTableReadsBackToTheSamples();
     void copiedImageIsTheExportedImage();
@@ -140,38 +148,64 @@ const QString Help = QStringLiteral("Справка");
 
 void DayDataTest::summaryFollowsEachAcceptedPlot_data()
 {
+    QTest::addColumn<QString>("tilt");
     QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("day");
     QTest::addColumn<int>("month");
     QTest::addColumn<QString>("text");
-    QTest::newRow("midsummer at 56.1") << Regional("56.1") << June
-                                       << Regional("Восход 3:18, заход 20:41, день 17 ч 23 мин; наибольшая "
-                                                   "высота 57.40° в 11:59");
-    QTest::newRow("polar day") << QStringLiteral("80") << June
-                               << Regional("Полярный день: Солнце не заходит; высота от 13.50° до 33.50°");
-    QTest::newRow("polar night") << QStringLiteral("80") << December
-                                 << Regional("Полярная ночь: Солнце не восходит; наибольшая высота -13.50° в "
-                                             "12:00");
+    QTest::newRow("midsummer at 56.1") << Regional("23.5") << Regional("56.1") << "22" << June
+                                       << Regional("22 июня: восход 3:18, заход 20:41, день 17 ч 23 мин; "
+                                                   "наибольшая высота 57.40° в 11:59");
+    // The day lasts from the sunrise shown to the sunset shown: its 404.5 minutes would round to 6 h 45 min,
+    // its times round to 8:41 and 15:25.
+    QTest::newRow("a day as long as its times say")
+        << Regional("23.5") << Regional("56.1") << "01" << January
+        << Regional("1 января: восход 8:41, заход 15:25, день 6 ч 44 мин; наибольшая высота 10.79° в 12:03");
+    // Shorter lines make room for the latitude and the tilt.
+    QTest::newRow("polar day") << Regional("23.5") << QStringLiteral("80") << "22" << June
+                               << Regional(
+                                      "22 июня, широта 80°, наклон 23.5°: полярный день; высота от 13.50° "
+                                      "до 33.50°");
+    QTest::newRow("polar night") << Regional("23.5") << QStringLiteral("80") << "22" << December
+                                 << Regional(
+                                        "22 декабря, широта 80°, наклон 23.5°: полярная ночь; наибольшая "
+                                        "высота -13.50° в 12:00");
+    // At the pole the altitude does not change in the day: no time of a highest altitude.
+    QTest::newRow("the pole in summer")
+        << Regional("23.5") << QStringLiteral("90") << "22" << June
+        << Regional("22 июня, широта 90°, наклон 23.5°: полярный день; высота "
+                    "весь день 23.50°");
+    QTest::newRow("the pole in winter") << Regional("23.5") << QStringLiteral("90") << "22" << December
+                                        << Regional("22 декабря, широта 90°, наклон 23.5°: полярная ночь; "
+                                                    "высота весь день -23.50°");
+    // A hair from the pole with hardly any tilt the Sun runs along the horizon, crossing it: its altitude
+    // rounds to zero all day, on either side.
+    QTest::newRow("along the horizon")
+        << Regional("0.0001") << Regional("89.9999") << "10" << January
+        << Regional("10 января: заход 2:04, восход 21:55, над горизонтом 4 ч 09 мин; высота весь день 0.00°");
 }
 
 void DayDataTest::summaryFollowsEachAcceptedPlot()
 {
+    QFETCH(QString, tilt);
     QFETCH(QString, latitude);
+    QFETCH(QString, day);
     QFETCH(int, month);
     QFETCH(QString, text);
     TWindowFixture window;
+    window.Type(window.Edit("Edit1"), tilt);
     window.Type(window.Edit("Edit2"), latitude);
-    window.Plot(QStringLiteral("22"), month);
+    window.Plot(day, month);
+    QCOMPARE(window.Shown, QStringList());
     QCOMPARE(Summary(window)->text(), text);
     // The numbers are the core's own key numbers of the plotted day.
     const solar::TDayEvents events = solar::DayEvents(PlottedDay());
     const QString highest = QString::number(events.Highest.Altitude, 'f', 2).replace('.', Separator());
     QVERIFY(text.contains(highest + QStringLiteral("°")));
-    if (events.Sunrise && events.Sunset) {
-        QCOMPARE(Minutes(*events.Sunrise), 3 * 60 + 18);
-        QCOMPARE(Minutes(*events.Sunset), 20 * 60 + 41);
-        QCOMPARE(Minutes(events.DayLength), 17 * 60 + 23);
-        // The model's noon comes a little before 12 h of its clock.
-        QCOMPARE(Minutes(events.Highest.T), 11 * 60 + 59);
+    for (const solar::THorizonCrossing& crossing : events.Crossings) {
+        const int minutes = Minutes(crossing.T);
+        QVERIFY(
+            text.contains(QStringLiteral(" %1:%2,").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0'))));
     }
     // The label stays in the aqua gap between the charts and shows its whole text there.
     QCOMPARE(Summary(window)->geometry(), QRect(152, 217, 529, 15));
@@ -184,7 +218,9 @@ void DayDataTest::summaryIsEmptyAtStartAndKeptByARejectedCommand()
     QCOMPARE(Summary(window)->text(), QString());
     window.Plot(QStringLiteral("22"), June);
     const QString shown = Summary(window)->text();
-    QVERIFY(!shown.isEmpty());
+    QVERIFY(shown.startsWith(QStringLiteral("22 июня: ")));
+    // The fields now say another day; the line still names the one it describes.
+    window.TypeDay(QStringLiteral("23"));
     window.Type(window.Edit("Edit2"), QStringLiteral("95"));
     window.Press("Button1");
     QCOMPARE(window.Shown.size(), 1);
@@ -207,18 +243,25 @@ void DayDataTest::exitClearsTheSummary()
     QCOMPARE(Summary(window)->text(), QString());
 }
 
+// Days the core gives only near the polar circle, or not at all, made up to their crossings.
 void DayDataTest::summaryReadsCrossingsInTheirOrder_data()
 {
-    using solar::TCrossing;
     QTest::addColumn<QList<double>>("times");
     QTest::addColumn<bool>("risesFirst");
+    QTest::addColumn<double>("highest");
     QTest::addColumn<QString>("text");
-    QTest::newRow("sets first") << QList<double>{0.6667, 23.1667} << false
-                                << Regional("Заход 0:40, восход 23:10, день 1 ч 30 мин; наибольшая высота "
-                                            "10.00° в 12:00");
+    // Above the horizon from 0:00 to 0:40 and from 23:10 to 24:00.
+    QTest::newRow("sets first") << QList<double>{0.6667, 23.1667} << false << 10.0
+                                << Regional("22 июня: заход 0:40, восход 23:10, над горизонтом 1 ч 30 мин; "
+                                            "наибольшая высота 10.00° в 12:00");
+    // Too wide in full: the words are cut short.
     QTest::newRow("third crossing at the end")
-        << QList<double>{3.0, 21.0, 23.99999} << true
-        << Regional("Восход 3:00, заход 21:00, восход 24:00, день 18 ч 00 мин; наибольшая высота 10.00° в "
+        << QList<double>{3.0, 21.0, 23.99999} << true << 10.0
+        << Regional(
+               "22 июня: восх. 3:00, зах. 21:00, восх. 24:00, над гориз. 18 ч 00 мин; наиб. 10.00° в 12:00");
+    QTest::newRow("the widest numbers")
+        << QList<double>{23.95, 23.96, 23.97} << true << -89.99
+        << Regional("22 июня: восх. 23:57, зах. 23:58, восх. 23:58, над гориз. 0 ч 03 мин; наиб. -89.99° в "
                     "12:00");
 }
 
@@ -226,15 +269,46 @@ void DayDataTest::summaryReadsCrossingsInTheirOrder()
 {
     QFETCH(QList<double>, times);
     QFETCH(bool, risesFirst);
+    QFETCH(double, highest);
     QFETCH(QString, text);
-    solar::TDayEvents events{solar::TDayKind::RisesAndSets, {}, {}, {}, 0, {12, 10}, {0, -10}};
+    solar::TDayEvents events{solar::TDayKind::RisesAndSets, {}, {}, {}, 0, {12, highest}, {0, -10}};
     bool rising = risesFirst;
     for (const double t : times) {
         events.Crossings.push_back({t, rising ? solar::TCrossing::Rising : solar::TCrossing::Setting});
         rising = !rising;
     }
-    events.DayLength = risesFirst ? 18 : 1.5;
-    QCOMPARE(orvelis::DaySummaryText(events, orvelis::TRegionalFormat::FromSystem()), text);
+    TWindowFixture window;
+    const QLabel& label = *Summary(window);
+    const solar::TDayInputs day{23.5L * solar::PiApprox / 180, 56.1L * solar::PiApprox / 180, 173};
+    const QString line = orvelis::DaySummaryText(day, events, orvelis::TRegionalFormat::FromSystem(),
+                                                 label.fontMetrics(), label.width());
+    QCOMPARE(line, text);
+    QVERIFY(label.fontMetrics().horizontalAdvance(line) <= label.width());
+}
+
+// Every day of the year at latitudes and tilts across their ranges, among them the polar circles and the
+// pole, and with inputs that take many decimals: the line names its date and fits.
+void DayDataTest::summaryFitsItsLabelOnEveryDay()
+{
+    TWindowFixture window;
+    const QLabel& label = *Summary(window);
+    const orvelis::TRegionalFormat format = orvelis::TRegionalFormat::FromSystem();
+    const QRegularExpression dated(QStringLiteral("^\\d{1,2} [а-я]+[:,] "));
+    int widest = 0;
+    for (const double latitude : {0.0, 56.1, 66.5321, 80.0, 89.9999, 90.0}) {
+        for (const double tilt : {0.0001, 23.5, 40.0}) {
+            for (int dayNumber = 1; dayNumber <= 365; ++dayNumber) {
+                const solar::TDayInputs day{tilt * solar::PiApprox / 180, latitude * solar::PiApprox / 180,
+                                            dayNumber};
+                const QString line = orvelis::DaySummaryText(day, solar::DayEvents(solar::PrepareDay(day)),
+                                                             format, label.fontMetrics(), label.width());
+                widest = std::max(widest, label.fontMetrics().horizontalAdvance(line));
+                QVERIFY2(widest <= label.width(), qPrintable(line));
+                QVERIFY2(line.contains(dated), qPrintable(line));
+            }
+        }
+    }
+    QVERIFY(widest > label.width() - 80); // the lines come close to the edge: the sweep reaches wide ones
 }
 
 void DayDataTest::CompareTable(const QList<QStringList>& rows, const QString& separator, double tolerance)
@@ -273,7 +347,7 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
-    QCOMPARE(window.Counts(), QList<int>({0, 0, 0, 0}));
+    QCOMPARE(window.Counts(), Empty);
 }
 
 void DayDataTest::menuOpensByTheKeysAtTheReadoutOrTheCentre_data()
@@ -307,6 +381,28 @@ void DayDataTest::menuOpensByTheKeysAtTheReadoutOrTheCentre()
     menu->hide();
     // The entries' shortcuts are the chart's own.
     QVERIFY(chart->actions().contains(menu->actions().front()));
+}
+
+// X11 answers the Menu key with a menu request of its own, at the pointer, to the window, before it sends
+// the key: one menu opens, at the chart's centre, and the key goes to it.
+void DayDataTest::menuKeyWithThePlatformsOwnRequestOpensOneMenu()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    TChart* chart = window.Chart("Chart2");
+    chart->setFocus();
+    QTRY_VERIFY(chart->hasFocus());
+    int requests = 0;
+    connect(chart, &TChart::menuRequested, this, [&requests] { ++requests; });
+    const QPoint pointer(20, 20);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, pointer, window.Form->mapToGlobal(pointer));
+    QCoreApplication::sendEvent(window.Form->windowHandle(), &request);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Menu);
+    QMenu* menu = Menu(window, "Chart2");
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(requests, 1);
+    QCOMPARE(menu->pos(), chart->viewport()->mapToGlobal(chart->viewport()->rect().center()));
+    menu->hide();
 }
 
 void DayDataTest::dataEntriesWaitForAPlot()
@@ -443,7 +539,7 @@ void DayDataTest::helpOpensByF1AndByTheMenuAsOneWindow()
     QVERIFY(QFile::exists(QStringLiteral(":/help/help_ru.html")));
     const QString text = help->toPlainText();
     for (const char* word : {"Увеличение", "16 пикселей", "Возврат", "правой кнопкой", "Влево", "Home", "End",
-                             "Escape", "Ctrl+C", "Копировать данные", "2,4°", "разделител"}) {
+                             "Escape", "Ctrl+C", "Копировать данные", "2,65°", "разделител"}) {
         QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     }
     QVERIFY(QTest::qWaitForWindowExposed(help));
@@ -455,8 +551,14 @@ void DayDataTest::helpOpensByF1AndByTheMenuAsOneWindow()
     QCOMPARE(window.Form->findChildren<QTextBrowser*>().size(), 1);
     // Not modal: the window's commands still run.
     window.Plot(QStringLiteral("22"), June);
-    QCOMPARE(window.Counts(), QList<int>({121, 121, 61, 60}));
+    QCOMPARE(window.Counts(), FullRun);
 }
 
-QTEST_MAIN(DayDataTest)
+// The program's application, with its font fallbacks: the key-numbers line is measured in the font it shows.
+int main(int argc, char** argv)
+{
+    orvelis::TApplication application(argc, argv);
+    DayDataTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "day_data_test.moc"

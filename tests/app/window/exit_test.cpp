@@ -4,6 +4,8 @@
 #include "tests/app/window/window_fixture.h"
 
 #include "app/window/application.h"
+#include "tests/support/months.h"
+#include "tests/support/series_counts.h"
 
 #include <QProcess>
 #include <QTest>
@@ -25,15 +27,15 @@ private slots:
 void ExitTest::exitEmptiesTheChartsBeforeTheCredit()
 {
     TWindowFixture window;
-    window.Plot(QStringLiteral("22"), 5);
-    QCOMPARE(window.Counts(), QList<int>({121, 121, 61, 60}));
+    window.Plot(QStringLiteral("22"), June);
+    QCOMPARE(window.Counts(), FullRun);
     QList<int> countsUnderCredit;
     orvelis::MessageOperations().Show = [&](const QString& text) {
         window.Shown << text;
         countsUnderCredit = window.Counts();
     };
     window.Press("Button4");
-    QCOMPARE(countsUnderCredit, QList<int>({0, 0, 0, 0}));
+    QCOMPARE(countsUnderCredit, Empty);
     QCOMPARE(window.Shown.size(), 1);
     const QStringList lines = window.Shown.front().split(QStringLiteral("\n\r"));
     QCOMPARE(lines.size(), 3);

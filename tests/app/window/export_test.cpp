@@ -5,6 +5,7 @@
 
 #include "app/window/application.h"
 #include "tests/support/bitmap_file.h"
+#include "tests/support/months.h"
 
 #include <QDir>
 #include <QImage>
@@ -79,7 +80,7 @@ void ExportTest::savesEachChartAsDrawn()
     QFETCH(QSize, size);
     QFETCH(QColor, line);
     TWindowFixture window;
-    window.Plot(QStringLiteral("22"), 5);
+    window.Plot(QStringLiteral("22"), June);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("a"));
     Answer(window, {name});
@@ -101,7 +102,7 @@ void ExportTest::savesEachChartAsDrawn()
 void ExportTest::secondExportElsewhereLeavesTheFirst()
 {
     TWindowFixture window;
-    window.Plot(QStringLiteral("22"), 5);
+    window.Plot(QStringLiteral("22"), June);
     QTemporaryDir first;
     QTemporaryDir second;
     const QString firstName = first.filePath(QStringLiteral("altitude.bmp"));
@@ -137,7 +138,7 @@ void ExportTest::cancelledDialogWritesNothing()
     Answer(window, {name, std::nullopt});
     window.Press("Button2");
     const QByteArray before = bitmap_file::ReadFile(name);
-    window.Plot(QStringLiteral("22"), 5);
+    window.Plot(QStringLiteral("22"), June);
     window.Press("Button3");
     QCOMPARE(bitmap_file::ReadFile(name), before);
     QCOMPARE(window.Errors, QStringList());

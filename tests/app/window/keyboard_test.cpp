@@ -7,27 +7,24 @@
 
 #include "app/window/application.h"
 #include "solar/messages.h"
+#include "tests/support/bitmap_file.h"
+#include "tests/support/core_text.h"
 #include "tests/support/months.h"
+#include "tests/support/series_counts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 constexpr int NoMonth = -1;
 // The day number the plot stores: the day of the year less the equinox's 82.
 constexpr int FirstOfFebruary = 32 - 82, TwentySecondOfMay = 142 - 82, TwentySecondOfJune = 173 - 82;
-const QList<int> FullRun{121, 121, 61, 60};
-const QList<int> Empty{0, 0, 0, 0};
 
 // Moves the focus with Tab from the first field until the named control has it, as a user would.
 void TabTo(const TWindowFixture& window, const QString& name)
@@ -64,6 +61,20 @@ QStringList CommandsRun(const TWindowFixture& window, const QString& answered)
     return ran;
 }
 
+// Whether every pixel of the frame `width` pixels wide just inside `outer` has the colour given.
+bool FrameHasColour(const QImage& image, const QRect& outer, int width, const QColor& colour)
+{
+    const QRect inner = outer.adjusted(width, width, -width, -width);
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!inner.contains(x, y) && image.pixelColor(x, y) != colour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void AddKeyRows(const char* control, const QStringList& ran)
 {
     const QString name = QString::fromLatin1(control);
@@ -85,11 +96,14 @@ private slots:
     void dayPickedFromTheDropDownList();
     void typedMonthChoosesTheEntryItEquals_data();
     void typedMonthChoosesTheEntryItEquals();
-    void enterPressesTheFocusedButton_data();
-    void enterPressesTheFocusedButton();
-    void enterElsewhereRunsNoCommand_data();
-    void enterElsewhereRunsNoCommand();
-    void heldEnterPressesOnce();
+    void enterRunsTheFocusedControlsCommand_data();
+    void enterRunsTheFocusedControlsCommand();
+    void enterInAnOpenListChoosesTheEntry_data();
+    void enterInAnOpenListChoosesTheEntry();
+    void heldEnterRunsOnce_data();
+    void heldEnterRunsOnce();
+    void focusedButtonShowsARing();
+    void ringStaysOutOfTheExportedBitmaps();
 
 private:
     void KeyColumns();
@@ -207,7 +221,9 @@ QStringList KeyboardTest::PressKey(TWindowFixture& window)
     return CommandsRun(window, answer);
 }
 
-void KeyboardTest::enterPressesTheFocusedButton_data()
+// A focused button is pressed; the fields and the closed lists plot, as "ГРАФИКИ !" would; the charts take
+// the keys for nothing.
+void KeyboardTest::enterRunsTheFocusedControlsCommand_data()
 {
     KeyColumns();
     AddKeyRows("Button1", {QStringLiteral("plot")});
@@ -216,9 +232,15 @@ void KeyboardTest::enterPressesTheFocusedButton_data()
     AddKeyRows("Button4", {QStringLiteral("show Автор Orvelis")});
     QTest::newRow("Button1, Space, as before")
         << "Button1" << int(Qt::Key_Space) << false << QStringList({QStringLiteral("plot")});
+    for (const char* field : {"Edit1", "Edit2", "ComboBox1", "ComboBox2"}) {
+        AddKeyRows(field, {QStringLiteral("plot")});
+    }
+    for (const char* chart : {"Chart1", "Chart2"}) {
+        AddKeyRows(chart, {});
+    }
 }
 
-void KeyboardTest::enterPressesTheFocusedButton()
+void KeyboardTest::enterRunsTheFocusedControlsCommand()
 {
     QFETCH(QStringList, ran);
     TWindowFixture window;
@@ -226,34 +248,112 @@ void KeyboardTest::enterPressesTheFocusedButton()
     QCOMPARE(window.Errors, QStringList());
 }
 
-void KeyboardTest::enterElsewhereRunsNoCommand_data()
+void KeyboardTest::enterInAnOpenListChoosesTheEntry_data()
 {
-    KeyColumns();
-    for (const char* control : {"Edit1", "Edit2", "ComboBox1", "ComboBox2", "Chart1", "Chart2"}) {
-        AddKeyRows(control, {});
-    }
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("chosen"); // the third entry
+    QTest::newRow("months") << "ComboBox1"
+                            << "март";
+    QTest::newRow("days") << "ComboBox2"
+                          << "03";
 }
 
-void KeyboardTest::enterElsewhereRunsNoCommand()
+void KeyboardTest::enterInAnOpenListChoosesTheEntry()
 {
+    QFETCH(QString, list);
+    QFETCH(QString, chosen);
     TWindowFixture window;
-    QCOMPARE(PressKey(window), QStringList());
-    QCOMPARE(window.Errors, QStringList());
+    window.TypeDay(QStringLiteral("22"));
+    window.ChooseMonth(June);
+    TabTo(window, list);
+    auto* combo = window.Combo(qPrintable(list));
+    // The keys go where a keyboard's go: to the window that has the focus, the popup's while it is open.
+    const auto press = [](Qt::Key key) { QTest::keyClick(QGuiApplication::focusWindow(), key); };
+    press(Qt::Key_F4);
+    QTRY_VERIFY(combo->view()->isVisible());
+    press(Qt::Key_Home);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), chosen);
+    QCOMPARE(window.Counts(), Empty);
+    QCOMPARE(window.Shown, QStringList());
+    // With the popup closed, the same key plots the date as it now reads.
+    press(Qt::Key_Return);
+    QCOMPARE(window.Shown, QStringList());
+    QCOMPARE(window.Counts(), FullRun);
+    QCOMPARE(SolarState.D + 82,
+             list == QStringLiteral("ComboBox1") ? 31 + 28 + 22 : 31 + 28 + 31 + 30 + 31 + 3);
 }
 
-void KeyboardTest::heldEnterPressesOnce()
+void KeyboardTest::heldEnterRunsOnce_data()
 {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("a button") << "Button1";
+    QTest::newRow("a field") << "Edit2";
+}
+
+void KeyboardTest::heldEnterRunsOnce()
+{
+    QFETCH(QString, control);
     TWindowFixture window;
-    TabTo(window, QStringLiteral("Button1"));
-    QWidget* button = QApplication::focusWidget();
+    TabTo(window, control);
+    QWidget* focused = QApplication::focusWidget();
     for (const bool repeated : {false, true, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);
-        QApplication::sendEvent(button, &press);
+        QApplication::sendEvent(focused, &press);
     }
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(button, &release);
+    QApplication::sendEvent(focused, &release);
     QCOMPARE(window.Shown,
              QStringList({Text(solar::messages::DayFormat), Text(solar::messages::MonthNotChosen)}));
+}
+
+// Black, two pixels wide, one pixel off the button's edge, so that the aqua form shows between; gone when
+// the focus goes elsewhere.
+void KeyboardTest::focusedButtonShowsARing()
+{
+    TWindowFixture window;
+    const QColor aqua(0x00, 0xFF, 0xFF);
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4"}) {
+        TabTo(window, QString::fromLatin1(name));
+        const QRect button = window.Button(name)->geometry();
+        const QImage shown = window.Form->grab().toImage();
+        QVERIFY2(FrameHasColour(shown, button.adjusted(-3, -3, 3, 3), 2, Qt::black), name);
+        QVERIFY2(FrameHasColour(shown, button.adjusted(-1, -1, 1, 1), 1, aqua), name);
+    }
+    TabTo(window, QStringLiteral("Chart1"));
+    const QImage shown = window.Form->grab().toImage();
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4"}) {
+        QVERIFY2(FrameHasColour(shown, window.Button(name)->geometry().adjusted(-3, -3, 3, 3), 3, aqua),
+                 name);
+    }
+}
+
+// A chart saved while a button shows its ring is the same file, byte for byte, as one saved without it.
+void KeyboardTest::ringStaysOutOfTheExportedBitmaps()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    const QTemporaryDir folder;
+    for (const char* button : {"Button2", "Button3"}) {
+        const QString withRing = folder.filePath(QStringLiteral("with ring %1.bmp").arg(button));
+        const QString without = folder.filePath(QStringLiteral("without %1.bmp").arg(button));
+        window.Form->SaveDialog1.Ask = [&](const QString&, const QString&) { return withRing; };
+        TabTo(window, QString::fromLatin1(button));
+        QVERIFY(window.Form->findChild<QWidget*>(QStringLiteral("FocusRing"))->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        window.Form->SaveDialog1.Ask = [&](const QString&, const QString&) { return without; };
+        window.Chart("Chart1")->setFocus();
+        QVERIFY(!window.Form->findChild<QWidget*>(QStringLiteral("FocusRing"))->isVisible());
+        QTest::mouseClick(window.Button(button), Qt::LeftButton);
+        window.Form->setFocus();
+        const QByteArray saved = bitmap_file::ReadFile(withRing);
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(saved, bitmap_file::ReadFile(without));
+    }
+    QCOMPARE(window.Errors, QStringList());
 }
 
 int main(int argc, char** argv)

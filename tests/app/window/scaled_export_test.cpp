@@ -5,9 +5,10 @@
 // than their sizes in the form say.
 #include "tests/app/window/window_fixture.h"
 
-#include "app/window/application.h"
 #include "app/export/widget_export.h"
+#include "app/window/application.h"
 #include "tests/support/bitmap_file.h"
+#include "tests/support/months.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,7 +44,7 @@ void ScaledExportTest::savesTheChartInItsScreenPixels()
     QFETCH(QString, chart);
     QFETCH(QSize, pixels);
     TWindowFixture window;
-    window.Plot(QStringLiteral("22"), 5);
+    window.Plot(QStringLiteral("22"), June);
     TChart* drawn = window.Chart(qPrintable(chart));
     QCOMPARE(drawn->devicePixelRatio(), 1.5);
     const QTemporaryDir folder;

@@ -4,9 +4,12 @@
 #include "tests/app/window/window_fixture.h"
 #include "tests/support/months.h"
 #include "tests/support/mouse_drag.h"
+#include "tests/support/paint_wait.h"
 #include "tests/support/pixel_probe.h"
 
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -17,8 +20,12 @@ const TDrag ZoomInAgain{Qt::LeftButton, {150, 40}, {330, 150}};
 const TDrag Restore{Qt::LeftButton, {300, 150}, {100, 30}};
 const TDrag Pan{Qt::RightButton, {300, 120}, {200, 60}};
 
-// Long enough for the window system to deliver the paints a hand's pace leaves between two moves.
-constexpr int SettleMs = 20;
+using TSpans = std::pair<orvelis::chart::TAxisSpan, orvelis::chart::TAxisSpan>;
+
+TSpans Spans(TChart& chart)
+{
+    return {chart.BottomAxisSpan(), chart.LeftAxisSpan()};
+}
 
 } // namespace
 
@@ -38,32 +45,39 @@ void ScreenGestureTest::screenShowsOnlyTheNewRange_data()
 {
     QTest::addColumn<QByteArray>("chart");
     QTest::addColumn<TGestures>("gestures");
+    QTest::addColumn<bool>("fullView"); // where the last gesture leaves the chart
 
-    QTest::newRow("zoom on the azimuth chart") << QByteArray("Chart2") << TGestures{ZoomIn};
-    QTest::newRow("zoom on the altitude chart") << QByteArray("Chart1") << TGestures{ZoomInAltitude};
-    QTest::newRow("restore after a zoom, azimuth") << QByteArray("Chart2") << TGestures{ZoomIn, Restore};
+    QTest::newRow("zoom on the azimuth chart") << QByteArray("Chart2") << TGestures{ZoomIn} << false;
+    QTest::newRow("zoom on the altitude chart") << QByteArray("Chart1") << TGestures{ZoomInAltitude} << false;
+    QTest::newRow("restore after a zoom, azimuth")
+        << QByteArray("Chart2") << TGestures{ZoomIn, Restore} << true;
     QTest::newRow("restore after a zoom, altitude")
-        << QByteArray("Chart1") << TGestures{ZoomInAltitude, Restore};
-    QTest::newRow("pan and its restore") << QByteArray("Chart2") << TGestures{Pan, Restore};
-    QTest::newRow("two zooms in a row") << QByteArray("Chart2") << TGestures{ZoomIn, ZoomInAgain};
+        << QByteArray("Chart1") << TGestures{ZoomInAltitude, Restore} << true;
+    QTest::newRow("pan and its restore") << QByteArray("Chart2") << TGestures{Pan, Restore} << true;
+    QTest::newRow("two zooms in a row") << QByteArray("Chart2") << TGestures{ZoomIn, ZoomInAgain} << false;
 }
 
 void ScreenGestureTest::screenShowsOnlyTheNewRange()
 {
     QFETCH(QByteArray, chart);
     QFETCH(TGestures, gestures);
+    QFETCH(bool, fullView);
     TWindowFixture window;
     window.Plot(QStringLiteral("22"), June);
-    QTest::qWait(SettleMs);
+    QVERIFY(WaitForPaints());
     TChart& gestured = *window.Chart(chart.constData());
-    for (const TDrag& drag : gestures)
-        DragOn(gestured.viewport(), drag, SettleMs);
+    // Every gesture of a row changes the view, so that each one's drawing is what the screen is judged on.
+    for (const TDrag& drag : gestures) {
+        const TSpans before = Spans(gestured);
+        QVERIFY(DragOn(gestured.viewport(), drag, TPace::Hand));
+        QVERIFY(Spans(gestured) != before);
+    }
+    QCOMPARE(gestured.Navigation().FullView(), fullView);
     gestured.clearFocus(); // the click's focus frame is not what is compared
-    QTest::qWait(5 * SettleMs);
+    QVERIFY(WaitForPaints());
 
     const QImage onScreen = OnScreen(gestured);
     const QImage drawnAfresh = gestured.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(!gestured.Navigation().FullView() || gestures.size() > 1);
     QCOMPARE(onScreen, drawnAfresh);
 }
 

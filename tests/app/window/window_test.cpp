@@ -5,20 +5,20 @@
 
 #include "app/window/application.h"
 #include "solar/messages.h"
+#include "tests/support/core_text.h"
 #include "tests/support/months.h"
 #include "tests/support/mouse_drag.h"
 #include "tests/support/pixel_probe.h"
+#include "tests/support/series_counts.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QTest>
 
-namespace {
+#include <algorithm>
+#include <optional>
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 // Where a value is drawn on a chart, from its axes' spans and its plot area.
 QPoint PixelOf(TChart* chart, double x, double y)
@@ -31,8 +31,29 @@ QPoint PixelOf(TChart* chart, double x, double y)
     const double py = area.bottom() - (y - left.Min) / (left.Max - left.Min) * area.height();
     return chart->mapFromScene(QPointF(px, py));
 }
-const QList<int> FullRun{121, 121, 61, 60};
-const QList<int> Empty{0, 0, 0, 0};
+
+// The span of every value a chart's lines hold along one axis.
+template <class Value> orvelis::chart::TAxisSpan ValuesSpan(const QList<TLineSeries*>& lines, Value value)
+{
+    std::optional<orvelis::chart::TAxisSpan> span;
+    for (const TLineSeries* line : lines) {
+        for (int i = 0; i < line->Count(); ++i) {
+            const double v = value(*line, i);
+            span = span ? orvelis::chart::TAxisSpan{std::min(span->Min, v), std::max(span->Max, v)}
+                        : orvelis::chart::TAxisSpan{v, v};
+        }
+    }
+    return span.value_or(orvelis::chart::TAxisSpan{});
+}
+
+// Whether the chart shows its lines whole: each axis from the smallest to the largest value plotted.
+bool ShowsItsFullSpans(TChart* chart, const QList<TLineSeries*>& lines)
+{
+    const auto x = [](const TLineSeries& line, int i) { return line.X(i); };
+    const auto y = [](const TLineSeries& line, int i) { return line.Y(i); };
+    return chart->Navigation().FullView() && chart->BottomAxisSpan() == ValuesSpan(lines, x) &&
+           chart->LeftAxisSpan() == ValuesSpan(lines, y);
+}
 
 } // namespace
 
@@ -58,6 +79,7 @@ private slots:
     void errorReportEndsInAPeriod_data();
     void errorReportEndsInAPeriod();
     void zoomDragAndItsReset();
+    void everyAcceptedPlotShowsTheWholeDay();
 };
 
 void WindowTest::controlsSitWhereTheFormPutsThem_data()
@@ -271,6 +293,43 @@ void WindowTest::zoomDragAndItsReset()
     QCOMPARE(chart->BottomAxisSpan(), fullBottom);
 }
 
+void WindowTest::everyAcceptedPlotShowsTheWholeDay()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    TChart* altitude = window.Chart("Chart1");
+    TChart* azimuth = window.Chart("Chart2");
+    const QList<TLineSeries*> altitudeLines{window.Form->Series1, window.Form->Series2};
+    const QList<TLineSeries*> azimuthLines{window.Form->Series3, window.Form->Series4};
+    // A zoom on the altitude chart plots first and zooms after; a second one zooms within the first.
+    DragOn(altitude->viewport(), Qt::LeftButton, PixelOf(altitude, 4, 50), PixelOf(altitude, 18, 0));
+    const orvelis::chart::TAxisSpan zoomed = altitude->BottomAxisSpan();
+    QVERIFY(zoomed.Min > 3 && zoomed.Max < 19);
+    DragOn(altitude->viewport(), Qt::LeftButton, PixelOf(altitude, 8, 40), PixelOf(altitude, 12, 10));
+    const orvelis::chart::TAxisSpan zoomedAgain = altitude->BottomAxisSpan();
+    QVERIFY(zoomedAgain.Min > zoomed.Min + 3 && zoomedAgain.Max < zoomed.Max - 5);
+    DragOn(azimuth->viewport(), Qt::RightButton, QPoint(300, 150), QPoint(200, 100));
+    const orvelis::chart::TAxisSpan panned = azimuth->BottomAxisSpan();
+    QVERIFY(!azimuth->Navigation().FullView());
+
+    // A rejected and an aborted command leave the view as it is.
+    window.Type(window.Edit("Edit2"), QStringLiteral("95"));
+    window.Press("Button1");
+    window.Type(window.Edit("Edit2"), QStringLiteral("5x"));
+    window.Press("Button1");
+    QCOMPARE(window.Errors.size(), 1);
+    QCOMPARE(altitude->BottomAxisSpan(), zoomedAgain);
+    QCOMPARE(azimuth->BottomAxisSpan(), panned);
+
+    // The polar night's curve lies wholly outside the zoomed view; both charts show it whole.
+    window.Type(window.Edit("Edit2"), QStringLiteral("80"));
+    window.Plot(QStringLiteral("22"), December);
+    QCOMPARE(window.Counts(), FullRun);
+    QVERIFY(ShowsItsFullSpans(altitude, altitudeLines));
+    QVERIFY(ShowsItsFullSpans(azimuth, azimuthLines));
+    QCOMPARE(altitude->LeftAxisSpan().Max, 0.0); // the horizon, over a Sun that stays below it
+}
+
 void WindowTest::typedMonthIsNoChoice()
 {
     TWindowFixture window;
@@ -278,12 +337,12 @@ void WindowTest::typedMonthIsNoChoice()
     window.ChooseMonth(June);
     QComboBox* months = window.Combo("ComboBox1");
     window.Type(months->lineEdit(), QStringLiteral("zzz"));
-    QTest::keyClick(months->lineEdit(), Qt::Key_Return);
-    QTest::keyClick(window.Combo("ComboBox2")->lineEdit(), Qt::Key_Return);
+    // Return in either list plots, which refuses the typed month; neither list takes the text as an entry.
+    QTest::keyClick(months, Qt::Key_Return);
+    QTest::keyClick(window.Combo("ComboBox2"), Qt::Key_Return);
     QCOMPARE(months->count(), 12);
     QCOMPARE(window.Combo("ComboBox2")->count(), 31);
-    window.Press("Button1");
-    QCOMPARE(window.Shown, QStringList({Text(solar::messages::MonthNotChosen)}));
+    QCOMPARE(window.Shown, QStringList(2, Text(solar::messages::MonthNotChosen)));
     QCOMPARE(window.Counts(), Empty);
     window.Shown.clear();
     window.ChooseMonth(March);

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/chart/chart_accessible.h"
+
+#include "app/chart/chart.h"
+
+namespace orvelis::chart {
+namespace {
+
+QAccessibleInterface* ChartInterface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(TChart::staticMetaObject.className()))
+        return nullptr;
+    return new TChartAccessible(*static_cast<TChart*>(object));
+}
+
+QString Spoken(const TChartReading& reading)
+{
+    return reading.Text.join(QStringLiteral(", "));
+}
+
+// A number of the chart's reading, or none while no readout is shown.
+template <class Pick> QVariant FromReading(const TChart& chart, Pick pick)
+{
+    const std::optional<TChartReading>& reading = chart.Reading();
+    return reading ? QVariant(pick(*reading)) : QVariant();
+}
+
+double Moment(const TChartReading& reading)
+{
+    return reading.At;
+}
+
+} // namespace
+
+TChartAccessible::TChartAccessible(TChart& chart) : QAccessibleWidget(&chart, QAccessible::Chart) {}
+
+const TChart& TChartAccessible::Chart() const
+{
+    return *static_cast<const TChart*>(widget());
+}
+
+QString TChartAccessible::text(QAccessible::Text t) const
+{
+    const std::optional<TChartReading>& reading = Chart().Reading();
+    if (t == QAccessible::Value)
+        return reading ? Spoken(*reading) : QString();
+    const QString text = QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || !reading)
+        return text;
+    return text + QStringLiteral(": ") + Spoken(*reading);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+TChartAccessible::relations(QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) && Chart().AccessibleLabel() != nullptr)
+        related.append(
+            {QAccessible::queryAccessibleInterface(Chart().AccessibleLabel()), QAccessible::Label});
+    return related;
+}
+
+void* TChartAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QVariant TChartAccessible::currentValue() const
+{
+    return FromReading(Chart(), Moment);
+}
+
+QVariant TChartAccessible::maximumValue() const
+{
+    return FromReading(Chart(), [](const TChartReading& reading) { return reading.View.Max; });
+}
+
+QVariant TChartAccessible::minimumValue() const
+{
+    return FromReading(Chart(), [](const TChartReading& reading) { return reading.View.Min; });
+}
+
+void InstallChartAccessibility()
+{
+    QAccessible::installFactory(ChartInterface);
+}
+
+void AnnounceReading(TChart& chart)
+{
+    QAccessibleEvent named(&chart, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleValueChangeEvent valued(&chart, FromReading(chart, Moment));
+    QAccessible::updateAccessibility(&valued);
+}
+
+} // namespace orvelis::chart

@@ -1,0 +1,385 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window as assistive technology reads it through Qt: names, roles, descriptions and labels, the charts'
+// reading as the keys step and its announcement, the tab order, and the focus given back after a message, a
+// save dialog or the help.
+#include "tests/app/window/window_fixture.h"
+
+#include "app/window/application.h"
+#include "tests/support/months.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct TAnnounced
+{
+    QAccessible::Event Type;
+    QObject* Object;
+};
+
+// What the window announced, as the platform's bridge would have passed it on.
+QList<TAnnounced>& Announced()
+{
+    static QList<TAnnounced> announced;
+    return announced;
+}
+
+void Capture(QAccessibleEvent* event)
+{
+    Announced().append({event->type(), event->object()});
+}
+
+qsizetype CountOf(QAccessible::Event type, QObject* object)
+{
+    return std::count_if(Announced().begin(), Announced().end(), [type, object](const TAnnounced& each) {
+        return each.Type == type && each.Object == object;
+    });
+}
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QList<QObject*> LabelsOf(QObject* object)
+{
+    QList<QObject*> labels;
+    for (const auto& [label, relation] : Accessible(object)->relations(QAccessible::Label)) {
+        labels << label->object();
+    }
+    return labels;
+}
+
+bool SameMoment(const QVariant& value, const QVariant& hours)
+{
+    if (!hours.isValid()) {
+        return !value.isValid();
+    }
+    return value.isValid() && std::abs(value.toDouble() - hours.toDouble()) < 1e-9;
+}
+
+// Sends a key to whichever window other than the form becomes active, as a user closes a message or a dialog;
+// a modal one runs its own loop, where this still runs. Counts the windows it closed.
+class TWindowCloser : public QObject
+{
+public:
+    TWindowCloser(QWidget& form, Qt::Key key) : QObject(&form)
+    {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, &form, key] {
+            QWidget* active = QApplication::activeWindow();
+            if (active != nullptr && active != &form && active->isVisible()) {
+                ++Closed;
+                QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : active,
+                                key);
+            }
+        });
+        timer->start(10);
+    }
+
+    int Closed = 0;
+};
+
+// The named control that has the focus: an editable list's rests in its line edit.
+QString FocusedControl()
+{
+    QWidget* control = QApplication::focusWidget();
+    while (control != nullptr && control->objectName().isEmpty()) {
+        control = control->parentWidget();
+    }
+    return control != nullptr ? control->objectName() : QString();
+}
+
+} // namespace
+
+class AccessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { Announced().clear(); }
+    void controlsAreNamedAndDescribed_data();
+    void controlsAreNamedAndDescribed();
+    void labelsAreReadWithTheirControls();
+    void chartsDescribeThePlottedDay_data();
+    void chartsDescribeThePlottedDay();
+    void readoutKeysSetTheChartsValueAndAnnounceIt();
+    void aReadingIsAnnouncedOnceHoweverThePointerMoves();
+    void tabVisitsTheControlsInTheFormsOrder();
+    void focusReturnsWhenAWindowCloses_data();
+    void focusReturnsWhenAWindowCloses();
+    void aWindowClosedAfterTheUserLeftItKeepsTheFocusWhereItIs();
+
+private:
+    orvelis::TMessageOperations m_realMessages = orvelis::MessageOperations();
+};
+
+// Qt tells the platform nothing until a screen reader has asked for it: the test turns it on as that first
+// question would, and takes every announcement instead of the platform's bridge.
+void AccessTest::initTestCase()
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QAccessible::installUpdateHandler(Capture);
+    QVERIFY(QAccessible::isActive());
+}
+
+void AccessTest::controlsAreNamedAndDescribed_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const auto row = [](const char* control, QAccessible::Role role, const char* name,
+                        const char* description) {
+        QTest::newRow(control) << control << int(role) << QString::fromUtf8(name)
+                               << QString::fromUtf8(description);
+    };
+    row("Form1", QAccessible::Window, "Orvelis",
+        "Путь Солнца по небу за один день: высота и азимут. F1 открывает справку.");
+    row("Edit1", QAccessible::EditableText, "Наклонение оси", "Наклонение оси, от 0 до 40 градусов");
+    row("Edit2", QAccessible::EditableText, "Широта места", "Широта места, от 0 до 90 градусов");
+    row("ComboBox1", QAccessible::ComboBox, "Месяц",
+        "Месяц, от января до декабря: выберите из списка или введите");
+    row("ComboBox2", QAccessible::ComboBox, "Число месяца",
+        "Число месяца, от 01 до 31: выберите из списка или введите");
+    row("Button1", QAccessible::Button, "ГРАФИКИ !",
+        "Строит графики высоты и азимута Солнца за выбранный день");
+    row("Button2", QAccessible::Button, "Сохранить график",
+        "Сохраняет верхний график, высоту Солнца над горизонтом, в файл BMP");
+    row("Button3", QAccessible::Button, "Сохранить график",
+        "Сохраняет нижний график, азимут Солнца, в файл BMP");
+    row("Button4", QAccessible::Button, "ВЫЙТИ",
+        "Очищает графики, показывает сведения об авторе и завершает программу");
+    row("Chart1", QAccessible::Chart, "График высоты Солнца над горизонтом",
+        "Высота Солнца над горизонтом в градусах и линия горизонта по солнечному времени, от 0 до 24 часов. "
+        "Графики ещё не построены: введите значения и нажмите «ГРАФИКИ !».");
+    row("Chart2", QAccessible::Chart, "График азимута Солнца",
+        "Азимут Солнца в градусах, от севера через восток, по солнечному времени, от 0 до 24 часов. "
+        "Графики ещё не построены: введите значения и нажмите «ГРАФИКИ !».");
+}
+
+void AccessTest::controlsAreNamedAndDescribed()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    TWindowFixture window;
+    QWidget* widget =
+        control == QStringLiteral("Form1") ? window.Form.get() : window.Find<QWidget>(qPrintable(control));
+    QList<QWidget*> told{widget};
+    // A list's focus rests in its line edit, which a screen reader then reads.
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        told << list->lineEdit();
+    }
+    for (QWidget* each : told) {
+        QAccessibleInterface* accessible = Accessible(each);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
+    QCOMPARE(int(Accessible(widget)->role()), role);
+}
+
+void AccessTest::labelsAreReadWithTheirControls()
+{
+    TWindowFixture window;
+    QCOMPARE(LabelsOf(window.Edit("Edit1")), QList<QObject*>({window.Find<QLabel>("Label1")}));
+    QCOMPARE(LabelsOf(window.Edit("Edit2")), QList<QObject*>({window.Find<QLabel>("Label4")}));
+    QCOMPARE(LabelsOf(window.Combo("ComboBox2")), QList<QObject*>({window.Find<QLabel>("Label6")}));
+    auto* keyNumbers = window.Find<QLabel>("DaySummaryLabel");
+    for (const char* chart : {"Chart1", "Chart2"}) {
+        QCOMPARE(LabelsOf(window.Chart(chart)), QList<QObject*>({keyNumbers}));
+        // The chart is one object to a screen reader: its viewport and overlay are drawing, not controls.
+        QCOMPARE(Accessible(window.Chart(chart))->childCount(), 0);
+    }
+}
+
+void AccessTest::chartsDescribeThePlottedDay_data()
+{
+    QTest::addColumn<QString>("tilt");
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the defaults on 22 June")
+        << "23.5"
+        << "56.1"
+        << "22" << June << "Наклонение оси 23.5°, широта 56.1°, 22 июня. ";
+    QTest::newRow("a day typed without its zero, blanks around the inputs")
+        << " 10 "
+        << "0 "
+        << "3" << March << "Наклонение оси 10°, широта 0°, 3 марта. ";
+}
+
+void AccessTest::chartsDescribeThePlottedDay()
+{
+    QFETCH(QString, tilt);
+    QFETCH(QString, latitude);
+    QFETCH(QString, day);
+    QFETCH(int, month);
+    QFETCH(QString, told);
+    TWindowFixture window;
+    window.Type(window.Edit("Edit1"), tilt);
+    window.Type(window.Edit("Edit2"), latitude);
+    Announced().clear();
+    window.Plot(day, month);
+    QCOMPARE(window.Shown, QStringList());
+    const QString keyNumbers = window.Find<QLabel>("DaySummaryLabel")->text();
+    QVERIFY(keyNumbers.contains(QStringLiteral(": восход ")));
+    const QString keys =
+        QStringLiteral("Клавиши Влево и Вправо читают значения по отсчётам, Home и End — первый и "
+                       "последний, Escape скрывает показ.");
+    for (const char* chart : {"Chart1", "Chart2"}) {
+        const QString description = Accessible(window.Chart(chart))->text(QAccessible::Description);
+        QVERIFY2(description.endsWith(told + keyNumbers + QStringLiteral(". ") + keys),
+                 qPrintable(description));
+        QVERIFY(CountOf(QAccessible::DescriptionChanged, window.Chart(chart)) > 0);
+    }
+    // Typing other inputs afterwards changes nothing the charts tell until the next plot.
+    window.Type(window.Edit("Edit1"), QStringLiteral("40"));
+    QVERIFY(Accessible(window.Chart("Chart1"))->text(QAccessible::Description).contains(told));
+}
+
+void AccessTest::readoutKeysSetTheChartsValueAndAnnounceIt()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    TChart* altitude = window.Chart("Chart1");
+    TChart* azimuth = window.Chart("Chart2");
+    altitude->setFocus(Qt::TabFocusReason);
+    struct TStep
+    {
+        Qt::Key Key;
+        QVariant Hours;
+        QString Read;
+    };
+    const QList<TStep> steps{
+        {Qt::Key_Right, 0.0, QStringLiteral("0.0 ч, высота -10.40°, азимут 0.14°")},
+        {Qt::Key_Right, 0.2, QStringLiteral("0.2 ч, высота -10.36°, азимут 2.93°")},
+        {Qt::Key_Left, 0.0, QStringLiteral("0.0 ч, высота -10.40°, азимут 0.14°")},
+        {Qt::Key_End, 24.0, QStringLiteral("24.0 ч, высота -10.40°, азимут 359.86°")},
+        {Qt::Key_Escape, QVariant(), QString()},
+    };
+    for (const TStep& step : steps) {
+        Announced().clear();
+        QTest::keyClick(altitude, step.Key);
+        // Both charts read the same moment, so either may be the one the screen reader follows.
+        for (TChart* chart : {altitude, azimuth}) {
+            QAccessibleInterface* accessible = Accessible(chart);
+            QCOMPARE(accessible->text(QAccessible::Value), step.Read);
+            QVERIFY(SameMoment(accessible->valueInterface()->currentValue(), step.Hours));
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(step.Read.isEmpty() ? !name.contains(QLatin1Char(':'))
+                                         : name.endsWith(QStringLiteral(": ") + step.Read),
+                     qPrintable(name));
+            QCOMPARE(CountOf(QAccessible::NameChanged, chart), 1);
+            QCOMPARE(CountOf(QAccessible::ValueChanged, chart), 1);
+        }
+    }
+    Announced().clear();
+    QTest::keyClick(altitude, Qt::Key_Home);
+    QVERIFY(SameMoment(Accessible(azimuth)->valueInterface()->minimumValue(), 0.0));
+    QVERIFY(SameMoment(Accessible(azimuth)->valueInterface()->maximumValue(), 24.0));
+}
+
+void AccessTest::aReadingIsAnnouncedOnceHoweverThePointerMoves()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    TChart* altitude = window.Chart("Chart1");
+    altitude->BottomAxisSpan(); // brought up to date
+    const auto pixelAt = [altitude](double hours) {
+        return altitude->mapFromScene(
+            altitude->chart()->mapToScene(altitude->chart()->mapToPosition({hours, 0})));
+    };
+    // Three places nearest the noon sample, then one nearest the next.
+    for (const double hours : {11.95, 12.0, 12.05, 12.2}) {
+        QTest::mouseMove(altitude->viewport(), pixelAt(hours));
+    }
+    QCOMPARE(CountOf(QAccessible::ValueChanged, altitude), 2);
+    QVERIFY(SameMoment(Accessible(altitude)->valueInterface()->currentValue(), 12.2));
+}
+
+void AccessTest::tabVisitsTheControlsInTheFormsOrder()
+{
+    TWindowFixture window;
+    const QStringList order{"Edit1",   "Edit2",   "ComboBox1", "ComboBox2", "Button1", "Button2",
+                            "Button3", "Button4", "Chart1",    "Chart2",    "Edit1"};
+    window.Edit("Edit1")->setFocus(Qt::TabFocusReason);
+    QStringList visited{FocusedControl()};
+    for (qsizetype press = 1; press < order.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << FocusedControl();
+    }
+    QCOMPARE(visited, order);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(FocusedControl(), QStringLiteral("Chart2"));
+}
+
+void AccessTest::focusReturnsWhenAWindowCloses_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("closingKey");
+    QTest::addColumn<int>("windowsShown");
+    // A plot without a date shows two messages, one after the other.
+    QTest::newRow("the messages of a plot, closed by Return")
+        << "Button1" << int(Qt::Key_Space) << int(Qt::Key_Return) << 2;
+    QTest::newRow("the save dialog, cancelled by Escape")
+        << "Button2" << int(Qt::Key_Space) << int(Qt::Key_Escape) << 1;
+    QTest::newRow("the help, closed by Escape") << "Edit2" << int(Qt::Key_F1) << int(Qt::Key_Escape) << 1;
+}
+
+void AccessTest::focusReturnsWhenAWindowCloses()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, closingKey);
+    QFETCH(int, windowsShown);
+    TWindowFixture window;
+    orvelis::MessageOperations().Show = m_realMessages.Show;
+    QWidget* form = window.Form.get();
+    QWidget* focused = window.Find<QWidget>(qPrintable(control));
+    focused->setFocus(Qt::TabFocusReason);
+    const auto* closer = new TWindowCloser(*form, Qt::Key(closingKey));
+    QTest::keyClick(focused, Qt::Key(key));
+    QTRY_COMPARE(closer->Closed, windowsShown);
+    QTRY_VERIFY(QApplication::activeWindow() == form);
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void AccessTest::aWindowClosedAfterTheUserLeftItKeepsTheFocusWhereItIs()
+{
+    TWindowFixture window;
+    QTest::keyClick(window.Edit("Edit2"), Qt::Key_F1);
+    auto* help = window.Find<QWidget>("HelpWindow");
+    QTRY_VERIFY(help->isActiveWindow());
+    window.Form->activateWindow();
+    window.Edit("Edit1")->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(window.Form->isActiveWindow());
+    help->close();
+    QCOMPARE(QApplication::focusWidget(), window.Edit("Edit1"));
+}
+
+int main(int argc, char** argv)
+{
+    orvelis::TApplication application(argc, argv);
+    AccessTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "access_test.moc"
