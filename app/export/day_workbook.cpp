@@ -192,7 +192,7 @@ void SpanAltitudes(lxw_chart* chart, const std::vector<TTableColumn>& table)
 // The row of the key numbers' labels, then a row a run.
 lxw_row_t WriteKeyNumbers(const TWorkbook& book, TRuns runs)
 {
-    const QStringList labels{QStringLiteral("Наклон оси, град"),
+    const QStringList labels{QStringLiteral("Наклонение оси, град"),
                              QStringLiteral("Широта, град"),
                              QStringLiteral("Дата"),
                              QStringLiteral("Восход"),

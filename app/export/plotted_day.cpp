@@ -20,7 +20,7 @@ QString InputNumber(long double radians, const TRegionalFormat& format)
 
 QString InputsText(const TPlottedDay& day, const TRegionalFormat& format)
 {
-    return QStringLiteral("наклон оси %1°, широта %2°, %3")
+    return QStringLiteral("наклонение оси %1°, широта %2°, %3")
         .arg(InputNumber(day.Inputs.Tilt, format), InputNumber(day.Inputs.Latitude, format), day.Date);
 }
 

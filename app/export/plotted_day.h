@@ -39,7 +39,7 @@ double Degrees(long double radians);
 // An input angle in degrees, in at most six significant digits and no trailing zeros: "23,5" with a comma.
 QString InputNumber(long double radians, const TRegionalFormat& format);
 
-// "наклон оси 23,5°, широта 56,1°, 22 июня".
+// "наклонение оси 23,5°, широта 56,1°, 22 июня".
 QString InputsText(const TPlottedDay& day, const TRegionalFormat& format);
 
 } // namespace orvelis

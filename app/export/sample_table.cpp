@@ -107,7 +107,7 @@ QStringList InputCells(TRuns runs, const TRegionalFormat& format)
     QStringList cells;
     for (const TPlottedDay& run : runs) {
         const std::optional<solar::TMonthDay> date = solar::MonthDayOf(run.Inputs.DayNumber);
-        cells << QStringLiteral("Наклон оси, град") << InputNumber(run.Inputs.Tilt, format)
+        cells << QStringLiteral("Наклонение оси, град") << InputNumber(run.Inputs.Tilt, format)
               << QStringLiteral("Широта, град") << InputNumber(run.Inputs.Latitude, format)
               << QStringLiteral("Число") << (date ? QString::number(date->Day) : QString())
               << QStringLiteral("Месяц") << run.Month;

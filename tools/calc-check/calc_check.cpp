@@ -126,7 +126,7 @@ bool InputsIntact(const TSheet& sheet, bool workbook)
                input.second.Value == QLatin1String(value);
     };
     const bool angles =
-        number(cell(0), "Наклон оси, град", "23.5") && number(cell(1), "Широта, град", "56.1");
+        number(cell(0), "Наклонение оси, град", "23.5") && number(cell(1), "Широта, град", "56.1");
     if (workbook) {
         // The key numbers beside them: sunrise, sunset, day length, highest altitude and its time, lowest.
         const auto [label, date] = cell(2);

@@ -65,8 +65,8 @@ void DayPageTest::CheckPage(const QString& path) const
             .simplified();
     for (const QString& expected :
          {QStringLiteral("Высота и азимут Солнца за сутки"),
-          QStringLiteral("Наклон оси 23.5°, широта 56.1°, 22 июня"), m_day.KeyNumbers, orvelis::AccuracyNote,
-          QStringLiteral("НАД ГОРИЗОНТОМ, град"), QStringLiteral("АЗИМУТ, град")}) {
+          QStringLiteral("Наклонение оси 23.5°, широта 56.1°, 22 июня"), m_day.KeyNumbers,
+          orvelis::AccuracyNote, QStringLiteral("НАД ГОРИЗОНТОМ, град"), QStringLiteral("АЗИМУТ, град")}) {
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + text));
     }
     // The note takes one line.

@@ -175,7 +175,7 @@ void DayWorkbookTest::sheetAndPartsAreThere()
 
 void DayWorkbookTest::inputsAndKeyNumbersAboveTheTable()
 {
-    const QStringList labels{"Наклон оси, град",
+    const QStringList labels{"Наклонение оси, град",
                              "Широта, град",
                              "Дата",
                              "Восход",

@@ -209,7 +209,8 @@ void OutputKeysTest::pageAndPrintGiveTheWindowsDay()
     QTest::keyClick(window.Edit("Edit1"), Qt::Key_P, Qt::ControlModifier);
     for (const char* name : {"page.pdf", "printed.pdf"}) {
         const QString text = PdfText(folder.filePath(QString::fromLatin1(name)));
-        QVERIFY2(text.contains(QStringLiteral("Наклон оси 23.5°, широта 80°, 22 декабря")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Наклонение оси 23.5°, широта 80°, 22 декабря")),
+                 qPrintable(text));
         QVERIFY2(text.contains(keyNumbers), qPrintable(keyNumbers));
         QVERIFY(text.contains(orvelis::AccuracyNote));
     }

@@ -121,12 +121,12 @@ void SampleTableTest::csvForTheUsersSpreadsheet_data()
     QTest::addColumn<QString>("noon");
     QTest::addColumn<QString>("failed");
     QTest::newRow("comma: fields by semicolons")
-        << true << "Наклон оси, град;23,5;Широта, град;56,1;Число;22;Месяц;июнь"
+        << true << "Наклонение оси, град;23,5;Широта, град;56,1;Число;22;Месяц;июнь"
         << "Время, ч;Высота, град;Азимут, град"
         << "12,0;"
         << "1,2;;";
     QTest::newRow("point: fields by commas")
-        << false << "\"Наклон оси, град\",23.5,\"Широта, град\",56.1,Число,22,Месяц,июнь"
+        << false << "\"Наклонение оси, град\",23.5,\"Широта, град\",56.1,Число,22,Месяц,июнь"
         << "\"Время, ч\",\"Высота, град\",\"Азимут, град\""
         << "12.0,"
         << "1.2,,";
@@ -162,7 +162,8 @@ void SampleTableTest::severalRunsGetColumnsOfTheirOwn()
                                                  PlottedDayOf(23.5, 56.1, 22, December)};
     const std::vector<orvelis::TTableColumn> table = orvelis::SampleTable(days, Comma);
     QCOMPARE(table.size(), std::size_t(5));
-    QCOMPARE(table[3].Header, QStringLiteral("Высота, град (наклон оси 23,5°, широта 56,1°, 22 декабря)"));
+    QCOMPARE(table[3].Header,
+             QStringLiteral("Высота, град (наклонение оси 23,5°, широта 56,1°, 22 декабря)"));
     QCOMPARE(table[4].Values[60], days[1].Samples[60].Azimuth);
     const QStringList lines = Lines(orvelis::SamplesAsTabText(days, Comma), QStringLiteral("\n"));
     QCOMPARE(lines[1].count(QLatin1Char('\t')), 4);
