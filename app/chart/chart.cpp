@@ -25,6 +25,13 @@ QFont AxisFont()
     return font;
 }
 
+QFont LegendFont()
+{
+    QFont font = AxisFont();
+    font.setBold(false);
+    return font;
+}
+
 // Enough for the labels and the room they take to settle; they settle in two or three.
 constexpr int MostLayoutRounds = 5;
 
@@ -41,7 +48,8 @@ TChart::TChart(QWidget* parent)
     : QChartView(new QChart, parent), m_bottomAxis(*chart(), Qt::AlignBottom, AxisFont()),
       m_leftAxis(*chart(), Qt::AlignLeft, AxisFont()),
       m_navigation(*this, m_bottomAxis, m_leftAxis, [this] { ScheduleUpdate(); }),
-      m_overlay(new orvelis::chart::TChartOverlay(*viewport()))
+      m_overlay(new orvelis::chart::TChartOverlay(*viewport())),
+      m_legend(new orvelis::chart::TChartLegend(*chart(), LegendFont()))
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
@@ -152,6 +160,12 @@ TLineSeries* TChart::AddSeries(int penWidth)
     line->attachAxis(&m_leftAxis.Axis());
     m_series.push_back(std::make_unique<TLineSeries>(*line, penWidth, [this] { ScheduleUpdate(); }));
     return m_series.back().get();
+}
+
+void TChart::SetLegend(const QList<orvelis::chart::TLegendEntry>& entries)
+{
+    m_legend->SetEntries(entries);
+    ScheduleUpdate();
 }
 
 orvelis::chart::TAxisSpan TChart::BottomAxisSpan()

@@ -5,6 +5,7 @@
 
 #include "app/chart/chart_accessible.h"
 #include "app/chart/chart_axis.h"
+#include "app/chart/chart_legend.h"
 #include "app/chart/chart_navigation.h"
 #include "app/chart/chart_overlay.h"
 #include "app/chart/line_series.h"
@@ -85,8 +86,13 @@ public:
     // The locale whose separators the axis labels are written with; the default locale until set.
     void SetNumberLocale(const QLocale& locale);
 
-    // A new, empty line series on this chart, drawn `penWidth` pixels wide; the chart owns it.
+    // A new, empty line series on this chart, drawn `penWidth` pixels wide over the series added before it;
+    // the chart owns it.
     TLineSeries* AddSeries(int penWidth);
+
+    // The legend in the plot's top left corner, drawn on screen and into images; none while empty.
+    void SetLegend(const QList<orvelis::chart::TLegendEntry>& entries);
+    const QList<orvelis::chart::TLegendEntry>& Legend() const { return m_legend->Entries(); }
 
     // What the axes show now: the data's own span in the full view (0 to 0 on an empty chart), the chosen
     // one after a zoom or pan; and the texts of their tick labels, lowest value first.
@@ -170,6 +176,7 @@ private:
     orvelis::chart::TChartOverlay* m_overlay; // owned by the viewport
     std::optional<orvelis::chart::TChartReading> m_reading;
     QPointer<QWidget> m_accessibleLabel;
+    orvelis::chart::TChartLegend* m_legend; // owned by the chart
 
     // The Qt chart lags behind the series, the axes' spans, the properties or the size.
     bool m_outOfDate = false;

@@ -14,6 +14,12 @@ TLineSeries::TLineSeries(QLineSeries& line, int penWidth, std::function<void()> 
     m_line.setPointLabelsVisible(false);
 }
 
+void TLineSeries::SetPenStyle(Qt::PenStyle style)
+{
+    m_penStyle = style;
+    Changed();
+}
+
 void TLineSeries::Clear()
 {
     m_points.clear();
@@ -60,7 +66,7 @@ void TLineSeries::Synchronise()
     if (m_points.empty())
         return;
     // The chart has styled the Qt series by its theme when it took it; this pen replaces that.
-    const QPen pen(m_points.back().Color, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen pen(m_points.back().Color, m_penWidth, m_penStyle, Qt::RoundCap, Qt::RoundJoin);
     if (m_line.pen() != pen)
         m_line.setPen(pen);
 }

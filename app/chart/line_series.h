@@ -24,6 +24,9 @@ public:
     // before it is next drawn.
     TLineSeries(QLineSeries& line, int penWidth, std::function<void()> changed);
 
+    // Solid unless set; a dashed line keeps its pattern along the whole line.
+    void SetPenStyle(Qt::PenStyle style);
+
     // The number of points held.
     int Count() const { return static_cast<int>(m_points.size()); }
 
@@ -62,6 +65,7 @@ private:
 
     QLineSeries& m_line;
     int m_penWidth;
+    Qt::PenStyle m_penStyle = Qt::SolidLine;
     std::function<void()> m_changed;
     std::vector<TPoint> m_points;
     std::optional<orvelis::chart::TAxisSpan> m_ySpan;

@@ -24,7 +24,8 @@ TAxisTitles TitlesOf(const TChart& chart)
     return {chart.bottomAxisTitle(), chart.leftAxisTitle()};
 }
 
-QByteArray DataFile(TDataFileType type, TRuns runs, const TDayCharts& charts, const TRegionalFormat& format)
+QByteArray DataFile(TDataFileType type, const TDayRuns& runs, const TDayCharts& charts,
+                    const TRegionalFormat& format)
 {
     switch (type) {
     case TDataFileType::SpreadsheetCsv:
@@ -42,7 +43,7 @@ QByteArray DataFile(TDataFileType type, TRuns runs, const TDayCharts& charts, co
 const QString DataFileTypes =
     QStringLiteral("Книга Excel (*.xlsx);;CSV для электронных таблиц (*.csv);;CSV (*.csv)");
 
-void CopySamples(TRuns runs, const TRegionalFormat& format)
+void CopySamples(const TDayRuns& runs, const TRegionalFormat& format)
 {
     QGuiApplication::clipboard()->setText(SamplesAsTabText(runs, format));
 }
@@ -52,7 +53,8 @@ void CopyImage(QWidget& widget)
     QGuiApplication::clipboard()->setImage(ExportedImage(widget));
 }
 
-void SaveDayData(TSaveDialog& dialog, TRuns runs, const TDayCharts& charts, const TRegionalFormat& format)
+void SaveDayData(TSaveDialog& dialog, const TDayRuns& runs, const TDayCharts& charts,
+                 const TRegionalFormat& format)
 {
     dialog.Filter = DataFileTypes;
     dialog.InitialDir = StartFolder(TSavedKind::Document);

@@ -22,8 +22,9 @@ struct TDayCharts
     TChart& Azimuth;
 };
 
-// The runs' samples on the clipboard as tab-separated text in the regional format, for a spreadsheet.
-void CopySamples(TRuns runs, const TRegionalFormat& format);
+// The samples of the plotted day and its pins on the clipboard as tab-separated text in the regional format,
+// for a spreadsheet.
+void CopySamples(const TDayRuns& runs, const TRegionalFormat& format);
 
 // The widget on the clipboard as an image, drawn as the bitmap export draws it.
 void CopyImage(QWidget& widget);
@@ -41,6 +42,7 @@ extern const QString DataFileTypes;
 // workbook (DayWorkbook), CSV for the user's spreadsheet (SamplesAsRegionalCsv) or CSV for programs
 // (SamplesAsCsv). A cancel writes nothing; the file is replaced whole or not at all, and a failure leaves the
 // command with EFileSaveError.
-void SaveDayData(TSaveDialog& dialog, TRuns runs, const TDayCharts& charts, const TRegionalFormat& format);
+void SaveDayData(TSaveDialog& dialog, const TDayRuns& runs, const TDayCharts& charts,
+                 const TRegionalFormat& format);
 
 } // namespace orvelis

@@ -4,11 +4,9 @@
 #include "app/export/day_workbook.h"
 
 #include "app/export/sample_table.h"
-#include "app/locale/regional_format.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -25,6 +23,7 @@ const char SheetName[] = "День";
 constexpr lxw_color_t AltitudeColour = 0xFF0000;
 constexpr lxw_color_t HorizonColour = 0x0000FF;
 constexpr lxw_color_t AzimuthColour = 0x008000;
+constexpr std::optional<lxw_color_t> NoColour;
 constexpr double ColumnWidth = 14;
 constexpr double ChartScale = 1.25;
 constexpr lxw_row_t ChartRows = 20; // the rows an azimuth chart is put below the altitude chart's top
@@ -157,17 +156,20 @@ lxw_chart* TWorkbook::Chart(const TAxisTitles& titles) const
     return chart;
 }
 
-// A line through rows first..last of the time column and the given column.
+// A line through rows first..last of the time column and the given column; a pin's in the spreadsheet's
+// own colours.
 void AddLine(lxw_chart* chart, lxw_row_t first, lxw_row_t last, lxw_col_t col, const QString& name,
-             lxw_color_t colour)
+             std::optional<lxw_color_t> colour)
 {
     lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
     chart_series_set_categories(series, SheetName, first, 0, last, 0);
     chart_series_set_values(series, SheetName, first, col, last, col);
     chart_series_set_name(series, Utf8(name).constData());
     lxw_chart_line line{};
-    line.color = colour;
     line.width = 1.5;
+    if (colour) {
+        line.color = *colour;
+    }
     chart_series_set_line(series, &line);
 }
 
@@ -189,8 +191,8 @@ void SpanAltitudes(lxw_chart* chart, const std::vector<TTableColumn>& table)
     chart_axis_set_major_unit(chart->y_axis, 10);
 }
 
-// The row of the key numbers' labels, then a row a run.
-lxw_row_t WriteKeyNumbers(const TWorkbook& book, TRuns runs)
+// The row of the labels and the row of the plotted day's inputs and key numbers; returns the row after them.
+lxw_row_t WriteKeyNumbers(const TWorkbook& book, const TPlottedDay& day)
 {
     const QStringList labels{QStringLiteral("Наклонение оси, град"),
                              QStringLiteral("Широта, град"),
@@ -207,25 +209,21 @@ lxw_row_t WriteKeyNumbers(const TWorkbook& book, TRuns runs)
     lxw_format* clock = book.NumberFormat("h:mm");
     lxw_format* length = book.NumberFormat("[h]:mm");
     lxw_format* angle = book.NumberFormat("0.00");
-    lxw_row_t row = 1;
-    for (const TPlottedDay& run : runs) {
-        const solar::TDayEvents& events = run.Events;
-        const auto time = [](const std::optional<double>& hours) {
-            return hours ? std::optional<double>(DayFraction(*hours)) : std::nullopt;
-        };
-        book.Number(row, 0, Degrees(run.Inputs.Tilt), nullptr);
-        book.Number(row, 1, Degrees(run.Inputs.Latitude), nullptr);
-        book.Text(row, 2, run.Date, nullptr);
-        book.Number(row, 3, time(events.Sunrise), clock);
-        book.Number(row, 4, time(events.Sunset), clock);
-        book.Number(row, 5, DayFraction(events.DayLength), length);
-        book.Number(row, 6, events.Highest.Altitude, angle);
-        book.Number(row, 7, DayFraction(events.Highest.T), clock);
-        book.Number(row, 8, events.Lowest.Altitude, angle);
-        ++row;
-    }
+    const solar::TDayEvents& events = day.Events;
+    const auto time = [](const std::optional<double>& hours) {
+        return hours ? std::optional<double>(DayFraction(*hours)) : std::nullopt;
+    };
+    book.Number(1, 0, Degrees(day.Inputs.Tilt), nullptr);
+    book.Number(1, 1, Degrees(day.Inputs.Latitude), nullptr);
+    book.Text(1, 2, day.Date, nullptr);
+    book.Number(1, 3, time(events.Sunrise), clock);
+    book.Number(1, 4, time(events.Sunset), clock);
+    book.Number(1, 5, DayFraction(events.DayLength), length);
+    book.Number(1, 6, events.Highest.Altitude, angle);
+    book.Number(1, 7, DayFraction(events.Highest.T), clock);
+    book.Number(1, 8, events.Lowest.Altitude, angle);
     worksheet_set_column(book.Sheet(), 0, static_cast<lxw_col_t>(labels.size() - 1), ColumnWidth, nullptr);
-    return row;
+    return 2;
 }
 
 // The samples' table from `top`, its header there; returns the row of the first sample.
@@ -246,17 +244,18 @@ lxw_row_t WriteTable(const TWorkbook& book, const std::vector<TTableColumn>& tab
     return top + 1;
 }
 
-// The last row of the run's before-noon samples, counted from its first.
-std::size_t LastBeforeNoon(const TPlottedDay& run)
+// The last of a run's before-noon samples, counted from its first.
+std::size_t LastBeforeNoon(const std::vector<solar::TPathSample>& samples)
 {
-    const auto afterNoon =
-        std::find_if(run.Samples.begin(), run.Samples.end(),
-                     [](const solar::TPathSample& s) { return s.Branch == solar::TBranch::AfterNoon; });
-    return static_cast<std::size_t>(afterNoon - run.Samples.begin()) - 1;
+    const auto afterNoon = std::find_if(samples.begin(), samples.end(), [](const solar::TPathSample& s) {
+        return s.Branch == solar::TBranch::AfterNoon;
+    });
+    return static_cast<std::size_t>(afterNoon - samples.begin()) - 1;
 }
 
-void WriteCharts(const TWorkbook& book, TRuns runs, const std::vector<TTableColumn>& table, lxw_row_t first,
-                 const TAxisTitles& altitudeTitles, const TAxisTitles& azimuthTitles)
+// The plotted day's lines in the window's colours, then each pin's, with a legend to tell them apart.
+void WriteCharts(const TWorkbook& book, const TDayRuns& runs, const std::vector<TTableColumn>& table,
+                 lxw_row_t first, const TAxisTitles& altitudeTitles, const TAxisTitles& azimuthTitles)
 {
     lxw_chart* altitude = book.Chart(altitudeTitles);
     lxw_chart* azimuth = book.Chart(azimuthTitles);
@@ -266,16 +265,22 @@ void WriteCharts(const TWorkbook& book, TRuns runs, const std::vector<TTableColu
     chart_axis_set_line(altitude->x_axis, &horizon);
     chart_axis_set_crossing(altitude->y_axis, 0);
     SpanAltitudes(altitude, table);
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        const auto col = static_cast<lxw_col_t>(1 + 2 * r);
-        const lxw_row_t last = first + static_cast<lxw_row_t>(runs[r].Samples.size()) - 1;
-        const lxw_row_t noon = first + static_cast<lxw_row_t>(LastBeforeNoon(runs[r]));
-        AddLine(altitude, first, last, col, table[col].Header, AltitudeColour);
-        AddLine(azimuth, first, noon, col + 1, table[col + 1].Header, AzimuthColour);
-        AddLine(azimuth, noon + 1, last, col + 1, table[col + 1].Header, AzimuthColour);
+    std::vector<const std::vector<solar::TPathSample>*> samples{&runs.Day.Samples};
+    for (const TNamedRun& pin : runs.Pins) {
+        samples.push_back(&pin.Samples);
     }
-    if (runs.size() > 1) {
+    for (std::size_t r = 0; r < samples.size(); ++r) {
+        const auto col = static_cast<lxw_col_t>(1 + 2 * r);
+        const lxw_row_t last = first + static_cast<lxw_row_t>(samples[r]->size()) - 1;
+        const lxw_row_t noon = first + static_cast<lxw_row_t>(LastBeforeNoon(*samples[r]));
+        const bool plotted = r == 0;
+        AddLine(altitude, first, last, col, table[col].Header, plotted ? AltitudeColour : NoColour);
+        AddLine(azimuth, first, noon, col + 1, table[col + 1].Header, plotted ? AzimuthColour : NoColour);
+        AddLine(azimuth, noon + 1, last, col + 1, table[col + 1].Header, plotted ? AzimuthColour : NoColour);
+    }
+    if (!runs.Pins.empty()) {
         chart_legend_set_position(altitude, LXW_CHART_LEGEND_BOTTOM);
+        chart_legend_set_position(azimuth, LXW_CHART_LEGEND_BOTTOM);
     }
     const auto beside = static_cast<lxw_col_t>(table.size() + 1);
     book.Insert(first - 1, beside, altitude);
@@ -294,7 +299,7 @@ QByteArray ReadBack(const QString& fileName)
 
 } // namespace
 
-QByteArray DayWorkbook(TRuns runs, const TAxisTitles& altitude, const TAxisTitles& azimuth)
+QByteArray DayWorkbook(const TDayRuns& runs, const TAxisTitles& altitude, const TAxisTitles& azimuth)
 {
     const QTemporaryDir folder;
     if (!folder.isValid()) {
@@ -303,12 +308,10 @@ QByteArray DayWorkbook(TRuns runs, const TAxisTitles& altitude, const TAxisTitle
     const QString fileName = folder.filePath(QStringLiteral("day.xlsx"));
     const TPointNumbers pointNumbers;
     TWorkbook book(fileName, folder.path());
-    const std::vector<TTableColumn> table = SampleTable(runs, TRegionalFormat(QLocale::c()));
-    const lxw_row_t header = WriteKeyNumbers(book, runs) + 1;
+    const std::vector<TTableColumn> table = SampleTable(runs);
+    const lxw_row_t header = WriteKeyNumbers(book, runs.Day) + 1;
     const lxw_row_t first = WriteTable(book, table, header);
-    if (!runs.empty()) {
-        WriteCharts(book, runs, table, first, altitude, azimuth);
-    }
+    WriteCharts(book, runs, table, first, altitude, azimuth);
     book.Close();
     return ReadBack(fileName);
 }

@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#include <span>
 #include <vector>
 
 namespace orvelis {
@@ -18,7 +17,7 @@ class TRegionalFormat;
 
 // A day as the window plotted it, for everything that tells or gives it out (the charts' description, the
 // files, the page): its inputs, the 121 samples, the key numbers, and the texts the window writes them in.
-// Writers take a list of them, one run a day. Before any plot its samples are empty.
+// Before any plot its samples are empty.
 struct TPlottedDay
 {
     solar::TDayInputs Inputs;
@@ -29,8 +28,19 @@ struct TPlottedDay
     QString KeyNumbers; // the key-numbers line as the window shows it
 };
 
-// The runs a writer gives out, the plotted day first.
-using TRuns = std::span<const TPlottedDay>;
+// Another day's run, pinned beside the plotted one and named for the headers of its columns.
+struct TNamedRun
+{
+    QString Name;
+    std::vector<solar::TPathSample> Samples; // SamplesPerDay of them, at the plotted run's times
+};
+
+// What the data writers give out: the plotted day and the days pinned beside it, oldest first.
+struct TDayRuns
+{
+    const TPlottedDay& Day;
+    const std::vector<TNamedRun>& Pins;
+};
 
 // An input angle back in degrees, rounded to six significant digits, which gives back what was typed: the
 // checks turned it into radians with 3.1416 for pi.

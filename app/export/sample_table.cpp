@@ -100,19 +100,29 @@ TTableColumn AngleColumn(const QString& header, const std::vector<solar::TPathSa
     return column;
 }
 
-// Each run's labels and values of its inputs, side by side, as the window's fields and lists hold them: a
-// spreadsheet would take "22 июня" for a date of its own year.
-QStringList InputCells(TRuns runs, const TRegionalFormat& format)
+// The plotted day's labels and values of its inputs, side by side, as the window's fields and lists hold
+// them: a spreadsheet would take "22 июня" for a date of its own year.
+QStringList InputCells(const TPlottedDay& day, const TRegionalFormat& format)
 {
-    QStringList cells;
-    for (const TPlottedDay& run : runs) {
-        const std::optional<solar::TMonthDay> date = solar::MonthDayOf(run.Inputs.DayNumber);
-        cells << QStringLiteral("Наклонение оси, град") << InputNumber(run.Inputs.Tilt, format)
-              << QStringLiteral("Широта, град") << InputNumber(run.Inputs.Latitude, format)
-              << QStringLiteral("Число") << (date ? QString::number(date->Day) : QString())
-              << QStringLiteral("Месяц") << run.Month;
-    }
-    return cells;
+    const std::optional<solar::TMonthDay> date = solar::MonthDayOf(day.Inputs.DayNumber);
+    return {QStringLiteral("Наклонение оси, град"),
+            InputNumber(day.Inputs.Tilt, format),
+            QStringLiteral("Широта, град"),
+            InputNumber(day.Inputs.Latitude, format),
+            QStringLiteral("Число"),
+            date ? QString::number(date->Day) : QString(),
+            QStringLiteral("Месяц"),
+            day.Month};
+}
+
+// A run's altitude and azimuth columns, their headers ending in `suffix`.
+void AddRun(std::vector<TTableColumn>& table, const std::vector<solar::TPathSample>& samples,
+            const QString& suffix)
+{
+    table.push_back(
+        AngleColumn(QStringLiteral("Высота, град") + suffix, samples, &solar::TPathSample::Altitude));
+    table.push_back(
+        AngleColumn(QStringLiteral("Азимут, град") + suffix, samples, &solar::TPathSample::Azimuth));
 }
 
 } // namespace
@@ -122,53 +132,46 @@ double NominalTime(const solar::TPathSample& sample)
     return std::round(sample.T * SamplesPerHour) / SamplesPerHour;
 }
 
-std::vector<TTableColumn> SampleTable(TRuns runs, const TRegionalFormat& format)
+std::vector<TTableColumn> SampleTable(const TDayRuns& runs)
 {
     std::vector<TTableColumn> table{{QStringLiteral("Время, ч"), TimeDecimals, true, {}}};
-    if (runs.empty()) {
-        return table;
-    }
-    for (const solar::TPathSample& sample : runs.front().Samples) {
+    for (const solar::TPathSample& sample : runs.Day.Samples) {
         table.front().Values.push_back(NominalTime(sample));
     }
-    for (const TPlottedDay& run : runs) {
-        const QString suffix =
-            runs.size() > 1 ? QStringLiteral(" (%1)").arg(InputsText(run, format)) : QString();
-        table.push_back(
-            AngleColumn(QStringLiteral("Высота, град") + suffix, run.Samples, &solar::TPathSample::Altitude));
-        table.push_back(
-            AngleColumn(QStringLiteral("Азимут, град") + suffix, run.Samples, &solar::TPathSample::Azimuth));
+    AddRun(table, runs.Day.Samples, QString());
+    for (const TNamedRun& pin : runs.Pins) {
+        AddRun(table, pin.Samples, QStringLiteral(" (%1)").arg(pin.Name));
     }
     return table;
 }
 
-QString SamplesAsTabText(TRuns runs, const TRegionalFormat& format)
+QString SamplesAsTabText(const TDayRuns& runs, const TRegionalFormat& format)
 {
     const auto fixed = [&format](double value, const TTableColumn& column) {
         return format.Fixed(value, column.Decimals);
     };
-    return TableText(SampleTable(runs, format), fixed, [](const QStringList& cells) {
+    return TableText(SampleTable(runs), fixed, [](const QStringList& cells) {
         return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     });
 }
 
-QByteArray SamplesAsCsv(TRuns runs)
+QByteArray SamplesAsCsv(const TDayRuns& runs)
 {
     const TRegionalFormat point(QLocale::c());
     const auto text = [&point](double value, const TTableColumn& column) {
         return column.Exact ? point.Fixed(value, column.Decimals) : RoundTrip(value);
     };
-    return TableText(SampleTable(runs, point), text, CsvLine(QLatin1Char(','))).toUtf8();
+    return TableText(SampleTable(runs), text, CsvLine(QLatin1Char(','))).toUtf8();
 }
 
-QByteArray SamplesAsRegionalCsv(TRuns runs, const TRegionalFormat& format)
+QByteArray SamplesAsRegionalCsv(const TDayRuns& runs, const TRegionalFormat& format)
 {
     const QChar separator = format.DecimalSeparator() == U',' ? QLatin1Char(';') : QLatin1Char(',');
     const auto line = CsvLine(separator);
     const auto fixed = [&format](double value, const TTableColumn& column) {
         return format.Fixed(value, column.Decimals);
     };
-    const QString text = line(InputCells(runs, format)) + TableText(SampleTable(runs, format), fixed, line);
+    const QString text = line(InputCells(runs.Day, format)) + TableText(SampleTable(runs), fixed, line);
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 

@@ -12,8 +12,10 @@
 namespace orvelis {
 
 TDayReadout::TDayReadout(TChart& altitudeChart, TChart& azimuthChart,
-                         const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format)
-    : m_altitudeChart(altitudeChart), m_azimuthChart(azimuthChart), m_samples(samples), m_format(format)
+                         const std::vector<solar::TPathSample>& samples, const std::vector<TNamedRun>& pinned,
+                         const TRegionalFormat& format)
+    : m_altitudeChart(altitudeChart), m_azimuthChart(azimuthChart), m_samples(samples), m_pinned(pinned),
+      m_format(format)
 {
     for (TChart* chart : {&altitudeChart, &azimuthChart}) {
         connect(chart, &TChart::pointedAt, this, [this, chart](double x) { PointedAt(*chart, x); });
@@ -31,10 +33,17 @@ void TDayReadout::Hide()
 
 QStringList TDayReadout::Text(int index) const
 {
-    const solar::TPathSample& sample = m_samples[static_cast<std::size_t>(index)];
-    return {m_format.Fixed(sample.T, 1) + QStringLiteral(" ч"),
-            QStringLiteral("высота ") + Degrees(sample.Altitude),
-            QStringLiteral("азимут ") + Degrees(sample.Azimuth)};
+    const auto at = static_cast<std::size_t>(index);
+    const solar::TPathSample& sample = m_samples[at];
+    QStringList text{m_format.Fixed(sample.T, 1) + QStringLiteral(" ч"),
+                     QStringLiteral("высота ") + Degrees(sample.Altitude),
+                     QStringLiteral("азимут ") + Degrees(sample.Azimuth)};
+    for (const TNamedRun& pin : m_pinned) {
+        const solar::TPathSample& same = pin.Samples[at];
+        text << pin.Name + QStringLiteral(": ") + Degrees(same.Altitude) + QStringLiteral(" / ") +
+                    Degrees(same.Azimuth);
+    }
+    return text;
 }
 
 void TDayReadout::PointedAt(TChart& chart, double x)
@@ -73,13 +82,27 @@ void TDayReadout::Key(TChart& chart, int key)
 void TDayReadout::Show(int index)
 {
     m_shown = index;
-    const solar::TPathSample& sample = m_samples[static_cast<std::size_t>(index)];
-    const auto marker = [](const std::optional<double>& value) {
-        return value ? QList<double>{*value} : QList<double>{};
-    };
+    const double t = m_samples[static_cast<std::size_t>(index)].T;
     const QStringList text = Text(index);
-    m_altitudeChart.ShowReadout(sample.T, marker(sample.Altitude), text);
-    m_azimuthChart.ShowReadout(sample.T, marker(sample.Azimuth), text);
+    m_altitudeChart.ShowReadout(t, Markers(index, &solar::TPathSample::Altitude), text);
+    m_azimuthChart.ShowReadout(t, Markers(index, &solar::TPathSample::Azimuth), text);
+}
+
+// The plotted day's value of sample `index` and the pinned days', where they have one.
+QList<double> TDayReadout::Markers(int index, std::optional<double> solar::TPathSample::*value) const
+{
+    const auto at = static_cast<std::size_t>(index);
+    QList<double> markers;
+    const auto mark = [&](const solar::TPathSample& sample) {
+        if (sample.*value) {
+            markers.append(*(sample.*value));
+        }
+    };
+    mark(m_samples[at]);
+    for (const TNamedRun& pin : m_pinned) {
+        mark(pin.Samples[at]);
+    }
+    return markers;
 }
 
 QList<int> TDayReadout::InView(TChart& chart) const

@@ -5,6 +5,7 @@
 
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
+#include "app/compare/comparison.h"
 #include "app/export/data_out.h"
 #include "app/export/page_out.h"
 #include "app/export/picture_out.h"
@@ -22,7 +23,9 @@
 #include "app/window/focus_return.h"
 #include "app/window/focus_ring.h"
 #include "app/window/message_operations.h"
+#include "app/window/month_list.h"
 #include "app/window/series_sink.h"
+#include "app/window/step_keys.h"
 #include "app/window/window_placement.h"
 #include "solar/day_events.h"
 #include "solar/input_checks.h"
@@ -72,7 +75,8 @@ TForm1::TForm1(QWidget* parent)
     // own size is its client area.
     move(210, 105);
     CreateSeries();
-    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_plotted.Samples, m_format);
+    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_plotted.Samples,
+                                                       m_comparison->Pins().Runs(), m_format);
     ApplyRegionalFormat();
     ShowDecimalDefaults();
     const auto command = [this](void (TForm1::*handler)()) {
@@ -83,6 +87,10 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
     connect(ui->Button3, &QPushButton::clicked, this, command(&TForm1::Button3Click));
     connect(ui->Button4, &QPushButton::clicked, this, command(&TForm1::Button4Click));
+    new orvelis::TStepKeys(*this, {*ui->Edit1, *ui->Edit2, *ui->ComboBox2, *ui->ComboBox1}, m_format,
+                           command(&TForm1::Button1Click));
+    connect(m_comparison.get(), &orvelis::TComparison::pinsChanged, m_readout.get(),
+            &orvelis::TDayReadout::Hide);
     for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4}) {
         orvelis::PressOnEnter(*button);
     }
@@ -174,6 +182,11 @@ void TForm1::CreateWindowEntries()
     m_dataActions.insert(m_dataActions.end(), {saveData, print, savePage});
 }
 
+orvelis::TDayRuns TForm1::Runs() const
+{
+    return {m_plotted, m_comparison->Pins().Runs()};
+}
+
 orvelis::TDayPage TForm1::Page()
 {
     return {m_plotted, *ui->Chart1, *ui->Chart2, m_format};
@@ -195,6 +208,7 @@ void TForm1::CreateChartMenu(TChart& chart)
     for (QAction* entry : m_windowEntries) {
         menu->Insert(entry);
     }
+    m_comparison->AddMenuEntries(*menu);
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
     m_dataActions.push_back(copyData);
 }
@@ -210,6 +224,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateSeries()
 {
+    // The pinned days' lines first, so that the plotted run's are drawn over them.
+    m_comparison =
+        std::make_unique<orvelis::TComparison>(*ui->Chart1, *ui->Chart2, m_plotted.Samples, m_format);
     Series1 = ui->Chart1->AddSeries(2);
     Series2 = ui->Chart1->AddSeries(3);
     Series3 = ui->Chart2->AddSeries(2);
@@ -232,11 +249,9 @@ void TForm1::ApplyRegionalFormat()
     }
 }
 
-// The month is the entry the field's text names, as picking it from the list writes it or as typed, with
-// blanks around it and in any case; any other text names none, so that it never plots a month picked earlier.
 int TForm1::MonthPosition() const
 {
-    return ui->ComboBox1->findText(ui->ComboBox1->currentText().trimmed(), Qt::MatchFixedString);
+    return orvelis::MonthPosition(*ui->ComboBox1);
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -281,6 +296,7 @@ void TForm1::Button1Click()
     m_plotted.Events = solar::DayEvents(solar::PrepareDay(plotted));
     m_plotted.Date = orvelis::DateText(solar::MonthDayOf(plotted.DayNumber).value());
     m_plotted.Month = ui->ComboBox1->itemText(MonthPosition());
+    m_comparison->Plotted({plotted, SolarState.Day, MonthPosition()});
     QLabel& summary = *ui->DaySummaryLabel;
     m_plotted.KeyNumbers =
         orvelis::DaySummaryText(plotted, m_plotted.Events, m_format, summary.fontMetrics(), summary.width());
@@ -320,6 +336,7 @@ void TForm1::Button4Click()
     orvelis::ClearAll(*Series1, *Series2, *Series3, *Series4);
     ui->DaySummaryLabel->clear();
     m_plotted = {};
+    m_comparison->Forget();
     EnableDataActions();
     DescribeCharts();
     orvelis::show(CreditText());

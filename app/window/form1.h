@@ -22,6 +22,7 @@ class TChart;
 class TLineSeries;
 
 namespace orvelis {
+class TComparison;
 class TDayReadout;
 struct TDayPage;
 } // namespace orvelis
@@ -85,7 +86,7 @@ private:
     void ShowDecimalDefaults();
     void ApplyRegionalFormat();
     void ExportChart(TChart& chart);
-    orvelis::TRuns Runs() const { return {&m_plotted, 1}; }
+    orvelis::TDayRuns Runs() const;
     orvelis::TDayPage Page();
     TChart& FocusedChart() const;
     int MonthPosition() const;
@@ -94,7 +95,8 @@ private:
     // The one regional number format in force; everything that writes numbers reads it from here.
     orvelis::TRegionalFormat m_format;
     orvelis::TPlottedDay m_plotted;
-    std::unique_ptr<orvelis::TDayReadout> m_readout; // reads m_plotted.Samples
+    std::unique_ptr<orvelis::TComparison> m_comparison; // reads m_plotted.Samples
+    std::unique_ptr<orvelis::TDayReadout> m_readout;    // reads m_plotted.Samples and the pins
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
     // The entries both charts' menus share, whose shortcuts work anywhere in the window.

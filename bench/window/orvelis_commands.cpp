@@ -7,6 +7,7 @@
 // given out in, each made and saved as its command does after the dialog: the workbook, the altitude chart
 // as SVG and as PDF, and the day's page as PDF. Prints one "plot-ms T", "export-ms T", "readout-ms T",
 // "xlsx-ms T", "svg-ms T", "pdf-ms T" or "page-ms T" line per run; exits non-zero when a run fails.
+#include "bench/window/command_timing.h"
 #include "bench/window/paint_watch.h"
 
 #include "app/chart/chart.h"
@@ -17,8 +18,6 @@
 #include "app/export/widget_export.h"
 #include "app/locale/regional_format.h"
 #include "app/window/form1.h"
-#include "app/window/message_operations.h"
-#include "app/window/start_up.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,7 +27,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -42,80 +40,38 @@ constexpr int PlotRuns = 201;
 constexpr int ExportRuns = 101;
 constexpr int ReadoutRuns = 201;
 constexpr int FileRuns = 51;
-constexpr auto PaintTimeout = std::chrono::seconds(5);
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-template <class Widget> Widget& Find(TForm1& form, const char* name)
-{
-    auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
-    if (widget == nullptr) {
-        throw std::runtime_error(std::string("the window has no ") + name);
-    }
-    return *widget;
-}
-
-// A valid date shows no message and no command may fail: any message is collected, to fail the run.
-// `messages` must outlive the program's window.
-void CollectMessages(QStringList& messages)
-{
-    auto& operations = orvelis::MessageOperations();
-    operations.Show = [&messages](const QString& text) { messages << text; };
-    operations.ReportError = operations.Show;
-}
 
 // Clicks the plot button and runs the event loop, as it runs after a real click, until both charts have
 // been repainted on screen; returns the milliseconds that took.
 double TimePlot(QPushButton& button, bench::TPaintWatch& charts)
 {
-    charts.Reset();
-    const Clock::time_point start = Clock::now();
-    button.click();
-    while (!charts.AllPainted()) {
-        if (Clock::now() - start > PaintTimeout) {
-            throw std::runtime_error("the charts were not repainted after a plot");
-        }
-        QCoreApplication::processEvents();
-    }
-    return MillisecondsSince(start);
+    return bench::MillisecondsToPaint(
+        charts, [&button] { button.click(); }, "the charts after a plot");
 }
 
 // Moves the pointer over the chart to `at`, with no button held, and runs the event loop until both
 // readouts have been repainted; returns the milliseconds that took.
 double TimeReadout(TChart& chart, QPoint at, bench::TPaintWatch& readouts)
 {
-    readouts.Reset();
-    const Clock::time_point start = Clock::now();
     QMouseEvent move(QEvent::MouseMove, at, chart.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QCoreApplication::sendEvent(chart.viewport(), &move);
-    while (!readouts.AllPainted()) {
-        if (Clock::now() - start > PaintTimeout) {
-            throw std::runtime_error("the readouts were not repainted after a move");
-        }
-        QCoreApplication::processEvents();
-    }
-    return MillisecondsSince(start);
+    return bench::MillisecondsToPaint(
+        readouts, [&] { QCoreApplication::sendEvent(chart.viewport(), &move); }, "the readouts after a move");
 }
 
 double TimeExport(TChart& chart, const QString& fileName)
 {
-    const Clock::time_point start = Clock::now();
+    const bench::Clock::time_point start = bench::Clock::now();
     orvelis::ExportWidgetBitmap(chart, fileName);
-    return MillisecondsSince(start);
+    return bench::MillisecondsSince(start);
 }
 
 // Makes a file's bytes and saves them as the command does; returns the milliseconds that took.
 double TimeFile(const std::function<QByteArray()>& bytes, const QString& fileName)
 {
-    const Clock::time_point start = Clock::now();
+    const bench::Clock::time_point start = bench::Clock::now();
     orvelis::SaveDataFile(fileName, bytes());
-    return MillisecondsSince(start);
+    return bench::MillisecondsSince(start);
 }
 
 void MeasureFiles(TForm1& form, TChart& altitude, TChart& azimuth, const QTemporaryDir& folder)
@@ -128,7 +84,7 @@ void MeasureFiles(TForm1& form, TChart& altitude, TChart& azimuth, const QTempor
     const std::vector<std::tuple<const char*, QString, std::function<QByteArray()>>> files{
         {"xlsx-ms", QStringLiteral("day.xlsx"),
          [&] {
-             return orvelis::DayWorkbook({&day, 1}, altitudeTitles, azimuthTitles);
+             return orvelis::DayWorkbook({day, {}}, altitudeTitles, azimuthTitles);
          }},
         {"svg-ms", QStringLiteral("altitude.svg"), [&] { return orvelis::WidgetSvg(altitude, QString()); }},
         {"pdf-ms", QStringLiteral("altitude.pdf"), [&] { return orvelis::WidgetPdf(altitude, QString()); }},
@@ -153,20 +109,13 @@ void CheckBitmap(const QString& fileName, const QWidget& chart)
     }
 }
 
-void CheckNoMessage(const QStringList& messages)
-{
-    if (!messages.isEmpty()) {
-        throw std::runtime_error("a command showed a message: " + messages.first().toStdString());
-    }
-}
-
 void MeasureCommands(TForm1& form, const QStringList& messages)
 {
-    auto& altitude = Find<TChart>(form, "Chart1");
-    auto& azimuth = Find<TChart>(form, "Chart2");
-    auto& plotButton = Find<QPushButton>(form, "Button1");
-    Find<QComboBox>(form, "ComboBox2").setEditText(QStringLiteral("22"));
-    Find<QComboBox>(form, "ComboBox1").setCurrentIndex(5);
+    auto& altitude = bench::Find<TChart>(form, "Chart1");
+    auto& azimuth = bench::Find<TChart>(form, "Chart2");
+    auto& plotButton = bench::Find<QPushButton>(form, "Button1");
+    bench::Find<QComboBox>(form, "ComboBox2").setEditText(QStringLiteral("22"));
+    bench::Find<QComboBox>(form, "ComboBox1").setCurrentIndex(5);
 
     bench::TPaintWatch charts({altitude.viewport(), azimuth.viewport()}, nullptr);
     for (int run = 0; run < PlotRuns; ++run) {
@@ -174,7 +123,7 @@ void MeasureCommands(TForm1& form, const QStringList& messages)
         // The loop goes idle between two clicks, as it does between a user's.
         QCoreApplication::processEvents();
     }
-    CheckNoMessage(messages);
+    bench::CheckNoMessage(messages);
 
     // Back and forth between two samples' places, so that every move shows another sample.
     bench::TPaintWatch readouts({&altitude.Overlay(), &azimuth.Overlay()}, nullptr);
@@ -192,7 +141,7 @@ void MeasureCommands(TForm1& form, const QStringList& messages)
     for (int run = 0; run < ExportRuns; ++run) {
         std::printf("export-ms %.3f\n", TimeExport(altitude, fileName));
     }
-    CheckNoMessage(messages);
+    bench::CheckNoMessage(messages);
     CheckBitmap(fileName, altitude);
     MeasureFiles(form, altitude, azimuth, folder);
 }
@@ -201,25 +150,5 @@ void MeasureCommands(TForm1& form, const QStringList& messages)
 
 int main(int argc, char** argv)
 {
-    QStringList messages;
-    CollectMessages(messages);
-    int status = 0;
-    orvelis::RunOrvelis(argc, argv, [&status, &messages](TForm1& form) {
-        // The commands run once the window is on screen, after its first paint.
-        auto* shown = new bench::TPaintWatch({&form}, &form);
-        QObject::connect(
-            shown, &bench::TPaintWatch::allPainted, &form,
-            [&status, &messages, &form] {
-                try {
-                    MeasureCommands(form, messages);
-                } catch (const std::exception& error) {
-                    std::fprintf(stderr, "orvelis_commands: %s\n", error.what());
-                    status = 1;
-                }
-                QCoreApplication::quit();
-            },
-            Qt::QueuedConnection);
-    });
-    std::fflush(stdout);
-    return status;
+    return bench::MeasureInTheShownWindow(argc, argv, "orvelis_commands", MeasureCommands);
 }

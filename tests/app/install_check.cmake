@@ -46,7 +46,7 @@ require_texts(${entry} "Exec=orvelis" "Icon=orvelis" "Categories=Education;Scien
               "Comment[ru]=")
 require_texts(${metainfo} "<launchable type=\"desktop-id\">orvelis.desktop</launchable>"
               "<name xml:lang=\"ru\">" "<summary xml:lang=\"ru\">" "<content_rating type=\"oars-1.1\""
-              "docs/screenshot.png</image>")
+              "<project_license>GPL-3.0-or-later</project_license>")
 require_texts(${manual} ".TH ORVELIS 1 " ".SH OPTIONS")
 validate_with(desktop-file-validate "${PREFIX}/${entry}")
 # The tree check also finds the desktop entry that the metainfo launches.

@@ -126,9 +126,10 @@ private slots:
     void samplesAreNumbersWithFormats();
     void chartsDrawTheTable();
     void polarDayHasNoCrossings();
+    void pinsGetColumnsAndLines();
 
 private:
-    QString Write(const orvelis::TPlottedDay& day);
+    QString Write(const orvelis::TPlottedDay& day, const std::vector<orvelis::TNamedRun>& pins = NoPins);
 
     QTemporaryDir m_folder;
     orvelis::TPlottedDay m_day;
@@ -136,7 +137,7 @@ private:
     QMap<QString, TCell> m_cells;
 };
 
-QString DayWorkbookTest::Write(const orvelis::TPlottedDay& day)
+QString DayWorkbookTest::Write(const orvelis::TPlottedDay& day, const std::vector<orvelis::TNamedRun>& pins)
 {
     static int count = 0;
     const QString path = m_folder.filePath(QStringLiteral("day%1.xlsx").arg(++count));
@@ -144,7 +145,7 @@ QString DayWorkbookTest::Write(const orvelis::TPlottedDay& day)
     if (!file.open(QIODevice::WriteOnly)) {
         return {};
     }
-    file.write(orvelis::DayWorkbook({&day, 1}, AltitudeTitles, AzimuthTitles));
+    file.write(orvelis::DayWorkbook({day, pins}, AltitudeTitles, AzimuthTitles));
     return path;
 }
 
@@ -263,6 +264,24 @@ void DayWorkbookTest::polarDayHasNoCrossings()
     QVERIFY(!cells.contains("D2") || cells.value("D2").Value.isEmpty());
     QVERIFY(!cells.contains("E2") || cells.value("E2").Value.isEmpty());
     QCOMPARE(std::lround(cells.value("F2").Value.toDouble() * 24 * 60), 24L * 60);
+}
+
+// A pinned day's columns go beside the plotted day's, its lines into both charts, told apart by a legend.
+void DayWorkbookTest::pinsGetColumnsAndLines()
+{
+    const std::vector<orvelis::TNamedRun> pins{
+        {QStringLiteral("22 декабря"), PlottedDayOf(23.5, 56.1, 22, December).Samples}};
+    const QString book = Write(m_day, pins);
+    const QMap<QString, TCell> cells = Cells(book);
+    QCOMPARE(cells.value("D4").Value, QStringLiteral("Высота, град (22 декабря)"));
+    QCOMPARE(cells.value("E4").Value, QStringLiteral("Азимут, град (22 декабря)"));
+    QCOMPARE(cells.value("E65").Value.toDouble(), *pins[0].Samples[60].Azimuth);
+    const QByteArray altitude = file_readers::ZipEntry(book, QStringLiteral("xl/charts/chart1.xml"));
+    const QByteArray azimuth = file_readers::ZipEntry(book, QStringLiteral("xl/charts/chart2.xml"));
+    QCOMPARE(Texts(altitude, QStringLiteral("ser")).size(), 2);
+    QCOMPARE(Texts(azimuth, QStringLiteral("ser")).size(), 4);
+    QVERIFY(Texts(altitude, QStringLiteral("f")).contains(QStringLiteral("'День'!$D$5:$D$125")));
+    QCOMPARE(Attributes(altitude, QStringLiteral("legendPos"), QStringLiteral("val")), QStringList{"b"});
 }
 
 QTEST_MAIN(DayWorkbookTest)

@@ -47,13 +47,13 @@ private slots:
     void csvForProgramsReadsBackToTheSameDoubles();
     void csvForTheUsersSpreadsheet_data();
     void csvForTheUsersSpreadsheet();
-    void severalRunsGetColumnsOfTheirOwn();
+    void pinsGetColumnsOfTheirOwn();
 };
 
 void SampleTableTest::timesAreNominalAndValuesTheModels()
 {
     const orvelis::TPlottedDay day = DayWithFailures();
-    const std::vector<orvelis::TTableColumn> table = orvelis::SampleTable({&day, 1}, Point);
+    const std::vector<orvelis::TTableColumn> table = orvelis::SampleTable({day, NoPins});
     QCOMPARE(table.size(), std::size_t(3));
     QCOMPARE(table[0].Values.size(), std::size_t(solar::SamplesPerDay));
     // The sampler's clock runs a little off its nominal times; the table gives the nominal ones.
@@ -79,7 +79,7 @@ void SampleTableTest::tabTextInTheRegionalFormat()
     QFETCH(QString, noon);
     const orvelis::TPlottedDay day = DayWithFailures();
     const orvelis::TRegionalFormat& format = comma ? Comma : Point;
-    const QStringList lines = Lines(orvelis::SamplesAsTabText({&day, 1}, format), QStringLiteral("\n"));
+    const QStringList lines = Lines(orvelis::SamplesAsTabText({day, NoPins}, format), QStringLiteral("\n"));
     QCOMPARE(lines.size(), 1 + solar::SamplesPerDay);
     QCOMPARE(lines[0], QStringLiteral("Время, ч\tВысота, град\tАзимут, град"));
     QCOMPARE(lines[5], format.Fixed(0.8, 1) + QLatin1Char('\t') + format.Fixed(*day.Samples[4].Altitude, 4) +
@@ -92,7 +92,7 @@ void SampleTableTest::csvForProgramsReadsBackToTheSameDoubles()
 {
     const orvelis::TPlottedDay day = DayWithFailures();
     const QStringList lines =
-        Lines(QString::fromUtf8(orvelis::SamplesAsCsv({&day, 1})), QStringLiteral("\r\n"));
+        Lines(QString::fromUtf8(orvelis::SamplesAsCsv({day, NoPins})), QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + solar::SamplesPerDay);
     QCOMPARE(lines[0], QStringLiteral("\"Время, ч\",\"Высота, град\",\"Азимут, град\""));
     QVERIFY(lines[5].startsWith(QStringLiteral("0.8,")));
@@ -140,7 +140,7 @@ void SampleTableTest::csvForTheUsersSpreadsheet()
     QFETCH(QString, noon);
     QFETCH(QString, failed);
     const orvelis::TPlottedDay day = DayWithFailures();
-    const QByteArray bytes = orvelis::SamplesAsRegionalCsv({&day, 1}, comma ? Comma : Point);
+    const QByteArray bytes = orvelis::SamplesAsRegionalCsv({day, NoPins}, comma ? Comma : Point);
     // A byte-order mark, so that a spreadsheet takes the file for UTF-8.
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = Lines(QString::fromUtf8(bytes.mid(3)), QStringLiteral("\r\n"));
@@ -155,18 +155,23 @@ void SampleTableTest::csvForTheUsersSpreadsheet()
                           format.Fixed(*day.Samples[60].Azimuth, 4)}));
 }
 
-// The tables take a list of runs: the time once, then each run's two columns, named after its inputs.
-void SampleTableTest::severalRunsGetColumnsOfTheirOwn()
+// Pinned days add their columns beside the plotted day's, named after them; the times are the plotted day's.
+void SampleTableTest::pinsGetColumnsOfTheirOwn()
 {
-    const std::vector<orvelis::TPlottedDay> days{PlottedDayOf(23.5, 56.1, 22, June),
-                                                 PlottedDayOf(23.5, 56.1, 22, December)};
-    const std::vector<orvelis::TTableColumn> table = orvelis::SampleTable(days, Comma);
-    QCOMPARE(table.size(), std::size_t(5));
-    QCOMPARE(table[3].Header,
-             QStringLiteral("Высота, град (наклонение оси 23,5°, широта 56,1°, 22 декабря)"));
-    QCOMPARE(table[4].Values[60], days[1].Samples[60].Azimuth);
-    const QStringList lines = Lines(orvelis::SamplesAsTabText(days, Comma), QStringLiteral("\n"));
-    QCOMPARE(lines[1].count(QLatin1Char('\t')), 4);
+    const orvelis::TPlottedDay day = PlottedDayOf(23.5, 56.1, 22, June);
+    const std::vector<orvelis::TNamedRun> pins{
+        {QStringLiteral("22 декабря"), DayWithFailures().Samples},
+        {QStringLiteral("0°, 22 июня"), PlottedDayOf(0, 56.1, 22, June).Samples}};
+    const std::vector<orvelis::TTableColumn> table = orvelis::SampleTable({day, pins});
+    QCOMPARE(table.size(), std::size_t(7));
+    QCOMPARE(table[1].Header, QStringLiteral("Высота, град"));
+    QCOMPARE(table[3].Header, QStringLiteral("Высота, град (22 декабря)"));
+    QCOMPARE(table[6].Header, QStringLiteral("Азимут, град (0°, 22 июня)"));
+    QCOMPARE(table[4].Values[6], std::optional<double>());
+    QCOMPARE(table[6].Values[60], pins[1].Samples[60].Azimuth);
+    const QStringList lines = Lines(orvelis::SamplesAsTabText({day, pins}, Comma), QStringLiteral("\n"));
+    QCOMPARE(lines[7].split(QLatin1Char('\t')).size(), 7);
+    QCOMPARE(lines[7].split(QLatin1Char('\t'))[3], QString());
 }
 
 QTEST_MAIN(SampleTableTest)

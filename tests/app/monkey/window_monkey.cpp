@@ -94,12 +94,13 @@ TEvent TWindowMonkey::Next()
         int Weight;
         TEvent (TWindowMonkey::*Run)();
     };
-    static constexpr std::array<TAction, 10> Actions{{{12, &TWindowMonkey::EditTilt},
+    static constexpr std::array<TAction, 11> Actions{{{12, &TWindowMonkey::EditTilt},
                                                       {12, &TWindowMonkey::EditLatitude},
                                                       {12, &TWindowMonkey::EditDay},
-                                                      {10, &TWindowMonkey::StepMonth},
+                                                      {8, &TWindowMonkey::StepMonth},
                                                       {5, &TWindowMonkey::TypeMonth},
-                                                      {20, &TWindowMonkey::PressPlot},
+                                                      {17, &TWindowMonkey::PressPlot},
+                                                      {5, &TWindowMonkey::PressStepKey},
                                                       {7, &TWindowMonkey::ClickChart},
                                                       {12, &TWindowMonkey::DragOnChart},
                                                       {9, &TWindowMonkey::SaveChart},
@@ -152,8 +153,8 @@ TEvent TWindowMonkey::EditDay()
 TEvent TWindowMonkey::StepMonth()
 {
     QComboBox* months = m_window.Combo("ComboBox1");
-    const Qt::Key key = Pick(m_random, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-                                        Qt::Key_PageUp, Qt::Key_PageDown});
+    // Page Up and Page Down step the date in the whole window.
+    const Qt::Key key = Pick(m_random, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_End});
     PressKeys(months, key, Uniform(m_random, 1, 4));
     return {.Description = QStringLiteral("ComboBox1: keys to position %1").arg(months->currentIndex())};
 }
@@ -170,6 +171,26 @@ TEvent TWindowMonkey::TypeMonth()
     }
     return {.Kind = enter ? TEvent::TKind::Plot : TEvent::TKind::Quiet,
             .Description = description + QStringLiteral(", position %1").arg(months->currentIndex())};
+}
+
+// One stepping key, each of which plots: the date's keys wherever the focus is, the arrows in a field.
+TEvent TWindowMonkey::PressStepKey()
+{
+    const bool date = Chance(m_random, 50);
+    const char* field = Chance(m_random, 50) ? "Edit1" : "Edit2";
+    QWidget* target = date ? Pick(m_random, {static_cast<QWidget*>(m_window.Edit(field)),
+                                             static_cast<QWidget*>(m_window.Combo("ComboBox1")),
+                                             static_cast<QWidget*>(m_window.Chart("Chart2"))})
+                           : m_window.Edit(field);
+    const Qt::Key key = date ? Pick(m_random, {Qt::Key_PageUp, Qt::Key_PageDown})
+                             : Pick(m_random, {Qt::Key_Up, Qt::Key_Down});
+    const Qt::KeyboardModifiers modifiers =
+        Chance(m_random, 30) ? (date ? Qt::ControlModifier : Qt::ShiftModifier) : Qt::NoModifier;
+    QTest::keyClick(target, key, modifiers);
+    return {.Kind = TEvent::TKind::Plot,
+            .Description = QStringLiteral("%1: step key %2")
+                               .arg(target->objectName())
+                               .arg(QKeySequence(QKeyCombination(modifiers, key)).toString())};
 }
 
 TEvent TWindowMonkey::PressPlot()

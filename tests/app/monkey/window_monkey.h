@@ -67,6 +67,7 @@ private:
     TEvent EditDay();
     TEvent StepMonth();
     TEvent TypeMonth();
+    TEvent PressStepKey();
     TEvent PressPlot();
     TEvent ClickChart();
     TEvent DragOnChart();

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -117,6 +118,12 @@ private:
     {
         return window.Find<QMenu>((QByteArray(chart) + "Menu").constData());
     }
+    // Where a menu asked for at `at` opens: there, or moved back onto the screen where it would reach past
+    // the screen's right edge.
+    static QPoint OpenedAt(const QMenu& menu, QPoint at)
+    {
+        return {std::min(at.x(), menu.screen()->availableGeometry().right() + 1 - menu.width()), at.y()};
+    }
     // The menu entry of that text, opened by a right click as a user opens it.
     static QAction* Entry(const TWindowFixture& window, const char* chart, const QString& text)
     {
@@ -145,6 +152,8 @@ const QString SaveImage = QStringLiteral("Сохранить изображен�
 const QString Print = QStringLiteral("Печать…");
 const QString SavePage = QStringLiteral("Сохранить страницу PDF…");
 const QString Help = QStringLiteral("Справка");
+const QString Pin = QStringLiteral("Закрепить для сравнения");
+const QString Unpin = QStringLiteral("Убрать закреплённые");
 
 void DayDataTest::summaryFollowsEachAcceptedPlot_data()
 {
@@ -343,7 +352,8 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, SaveImage, Print, SavePage, Help}));
+        QCOMPARE(texts,
+                 QStringList({CopyData, CopyImage, SaveData, SaveImage, Print, SavePage, Pin, Unpin, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
@@ -377,7 +387,7 @@ void DayDataTest::menuOpensByTheKeysAtTheReadoutOrTheCentre()
     QTest::keyClick(chart, keys.key(), keys.keyboardModifiers());
     QMenu* menu = Menu(window, "Chart2");
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->pos(), expected);
+    QCOMPARE(menu->pos(), OpenedAt(*menu, expected));
     menu->hide();
     // The entries' shortcuts are the chart's own.
     QVERIFY(chart->actions().contains(menu->actions().front()));
@@ -401,7 +411,8 @@ void DayDataTest::menuKeyWithThePlatformsOwnRequestOpensOneMenu()
     QMenu* menu = Menu(window, "Chart2");
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(requests, 1);
-    QCOMPARE(menu->pos(), chart->viewport()->mapToGlobal(chart->viewport()->rect().center()));
+    QCOMPARE(menu->pos(),
+             OpenedAt(*menu, chart->viewport()->mapToGlobal(chart->viewport()->rect().center())));
     menu->hide();
 }
 

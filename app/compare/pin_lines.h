@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/compare/pinned_runs.h"
+
+#include <array>
+
+class TChart;
+class TLineSeries;
+
+namespace orvelis {
+
+// The pinned days on the charts: a thin line in the pin's look for each, its altitude on the altitude chart
+// and its two azimuth branches on the azimuth chart, and a legend naming them on both.
+class TPinLines
+{
+public:
+    // Adds the lines, empty, to both charts: whatever the charts get afterwards is drawn over them.
+    TPinLines(TChart& altitude, TChart& azimuth);
+
+    // Shows exactly these pins; no pins, no lines and no legend.
+    void Show(const TPinnedRuns& pins);
+
+private:
+    struct TPinSeries
+    {
+        TLineSeries* Altitude;
+        TLineSeries* BeforeNoon;
+        TLineSeries* AfterNoon;
+    };
+
+    TChart& m_altitude;
+    TChart& m_azimuth;
+    std::array<TPinSeries, TPinnedRuns::MostPins> m_series;
+};
+
+} // namespace orvelis
