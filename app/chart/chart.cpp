@@ -8,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -36,15 +35,13 @@ QEvent::Type UpToDateRequest()
 } // namespace
 
 TChart::TChart(QWidget* parent)
-    : QChartView(new QChart, parent), m_bottomAxis(*chart(), Qt::AlignBottom, orvelis::chart::AxisFont()),
+    : TReadableView(new QChart, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Escape},
+                    parent),
+      m_bottomAxis(*chart(), Qt::AlignBottom, orvelis::chart::AxisFont()),
       m_leftAxis(*chart(), Qt::AlignLeft, orvelis::chart::AxisFont()),
       m_navigation(*this, m_bottomAxis, m_leftAxis, [this] { ScheduleUpdate(); }),
-      m_overlay(new orvelis::chart::TChartOverlay(*viewport())),
       m_legend(new orvelis::chart::TChartLegend(*chart(), LegendFont()))
 {
-    setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::StrongFocus);
-    viewport()->setMouseTracking(true);
     // Lines drawn without antialiasing keep their full colour and width, as on a bitmap.
     setRenderHint(QPainter::Antialiasing, false);
     orvelis::chart::ApplyPlainLook(*chart());
@@ -246,25 +243,6 @@ void TChart::TrackPointer(QPoint at)
         emit pointerLeft();
 }
 
-bool TChart::viewportEvent(QEvent* event)
-{
-    if (event->type() == QEvent::Leave)
-        emit pointerLeft();
-    return QChartView::viewportEvent(event);
-}
-
-void TChart::focusInEvent(QFocusEvent* event)
-{
-    m_overlay->SetFocusFrame(true);
-    QChartView::focusInEvent(event);
-}
-
-void TChart::focusOutEvent(QFocusEvent* event)
-{
-    m_overlay->SetFocusFrame(false);
-    QChartView::focusOutEvent(event);
-}
-
 void TChart::ShowReadout(double x, const QList<double>& values, const QStringList& text)
 {
     BringUpToDate();
@@ -278,13 +256,13 @@ void TChart::ShowReadout(double x, const QList<double>& values, const QStringLis
     for (const double value : values)
         if (value >= left.Min && value <= left.Max)
             picture.Markers.append(PixelOf({x, value}));
-    m_overlay->ShowReadout(picture);
+    Overlay().ShowReadout(picture);
     SetReading(orvelis::chart::TChartReading{x, bottom, text});
 }
 
 void TChart::HideReadout()
 {
-    m_overlay->HideReadout();
+    Overlay().HideReadout();
     SetReading(std::nullopt);
 }
 
@@ -295,11 +273,6 @@ void TChart::SetReading(std::optional<orvelis::chart::TChartReading> reading)
         return;
     m_reading = std::move(reading);
     orvelis::chart::AnnounceReading(*this);
-}
-
-QPointF TChart::PixelOf(QPointF value) const
-{
-    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value)));
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event)
@@ -323,42 +296,6 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
     if (viewport()->rect().contains(end))
         emit released();
     m_navigation.Finish(*drag);
-}
-
-void TChart::keyPressEvent(QKeyEvent* event)
-{
-    static const QList<int> readoutKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
-                                        Qt::Key_Escape};
-    if (orvelis::chart::IsMenuKey(*event)) {
-        const QPoint at = KeyboardMenuPoint();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
-        contextMenuEvent(&request);
-    } else if (event->modifiers() == Qt::NoModifier && readoutKeys.contains(event->key()))
-        emit readoutKey(event->key());
-    else {
-        QChartView::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-}
-
-void TChart::contextMenuEvent(QContextMenuEvent* event)
-{
-    event->accept();
-    // Some platforms ask for the menu as the right button goes down, where a drag may yet begin: the mouse's
-    // menu comes from the release instead.
-    if (event->reason() == QContextMenuEvent::Mouse && !m_menuFromRelease)
-        return;
-    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPoint() : event->pos();
-    emit menuRequested(viewport()->mapToGlobal(at));
-}
-
-QPoint TChart::KeyboardMenuPoint() const
-{
-    if (!m_overlay->ReadoutShown())
-        return viewport()->rect().center();
-    const orvelis::chart::TReadoutPicture& readout = m_overlay->Readout();
-    return (readout.Markers.isEmpty() ? readout.Line.center() : readout.Markers.front()).toPoint();
 }
 
 void TChart::ApplyTitle()
@@ -427,7 +364,7 @@ bool TChart::Refresh()
         if (!LayOut() && !relabelled)
             break;
     }
-    m_overlay->ChartChanged();
+    Overlay().ChartChanged();
     return true;
 }
 

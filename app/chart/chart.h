@@ -9,6 +9,7 @@
 #include "app/chart/chart_navigation.h"
 #include "app/chart/chart_overlay.h"
 #include "app/chart/line_series.h"
+#include "app/chart/readable_view.h"
 
 #include <QColor>
 #include <QMargins>
@@ -26,7 +27,7 @@
 // Each axis spans exactly the values plotted against it and labels round values inside that span; the mouse
 // zooms, restores and pans (see TChartNavigation). Lines and axes are brought up to date once, just before
 // the chart is next drawn.
-class TChart : public QChartView
+class TChart : public orvelis::chart::TReadableView
 {
     Q_OBJECT
     Q_PROPERTY(QString titleText READ titleText WRITE setTitleText)
@@ -106,7 +107,6 @@ public:
     // moment outside the bottom axis's view shows nothing. Never drawn into an exported image.
     void ShowReadout(double x, const QList<double>& values, const QStringList& text);
     void HideReadout();
-    orvelis::chart::TChartOverlay& Overlay() { return *m_overlay; }
     // The readout's moment and lines while one is shown, as assistive technology is told them.
     const std::optional<orvelis::chart::TChartReading>& Reading() const { return m_reading; }
 
@@ -118,16 +118,10 @@ signals:
     // The left button was released over the chart; sent before the chart handles the release itself, so a
     // zoom drag's end comes after whatever the receivers do.
     void released();
-    // A context menu is asked for, at a place in global screen pixels: the right button pressed and
-    // released without moving in between (a right drag pans), or the Menu key or Shift+F10 on the focused
-    // chart, at the readout's sample when one is shown and at the chart's centre otherwise.
-    void menuRequested(QPoint globalAt);
-    // The pointer moved over the plot with no button held, at bottom-axis value x.
+    // The pointer moved over the plot with no button held, at bottom-axis value x. Besides, as any readable
+    // view: menuRequested, for a right click only as the button is released without a move in between (a
+    // right drag pans); pointerLeft, also as a drag begins; readoutKey for Left, Right, Home, End and Escape.
     void pointedAt(double x);
-    // The pointer left the plot or the chart, or a drag began.
-    void pointerLeft();
-    // A readout key was pressed while the chart had the focus: Left, Right, Home, End or Escape.
-    void readoutKey(int key);
 
 protected:
     bool event(QEvent* event) override;
@@ -138,11 +132,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
+    bool TakesMouseMenu() const override { return m_menuFromRelease; }
 
 private:
     using TSeriesSpan = std::optional<orvelis::chart::TAxisSpan> (TLineSeries::*)() const;
@@ -156,9 +146,7 @@ private:
     bool UpdateAxes();
     bool LayOut();
     orvelis::chart::TAxisSpan DataSpan(TSeriesSpan span) const;
-    QPointF PixelOf(QPointF value) const;
     void TrackPointer(QPoint at);
-    QPoint KeyboardMenuPoint() const;
     void SetReading(std::optional<orvelis::chart::TChartReading> reading);
 
     QString m_titleText;
@@ -172,7 +160,6 @@ private:
     orvelis::chart::TChartAxis m_leftAxis;
     std::vector<std::unique_ptr<TLineSeries>> m_series;
     orvelis::chart::TChartNavigation m_navigation;
-    orvelis::chart::TChartOverlay* m_overlay; // owned by the viewport
     std::optional<orvelis::chart::TChartReading> m_reading;
     QPointer<QWidget> m_accessibleLabel;
     orvelis::chart::TChartLegend* m_legend; // owned by the chart

@@ -5,7 +5,6 @@
 
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPen>
 
@@ -61,12 +60,6 @@ void FrameBackWall(QChart& chart)
     frame->setZValue(2.5);
     QObject::connect(&chart, &QChart::plotAreaChanged, &chart,
                      [frame](const QRectF& plot) { frame->setRect(plot); });
-}
-
-bool IsMenuKey(const QKeyEvent& event)
-{
-    return (event.key() == Qt::Key_Menu && event.modifiers() == Qt::NoModifier) ||
-           (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
 }
 
 } // namespace orvelis::chart

@@ -9,8 +9,6 @@
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 
-class QKeyEvent;
-
 namespace orvelis::chart {
 
 // Bold 11-pixel Arial, or its metric twin where Arial is not installed: the font of every text on a chart.
@@ -29,9 +27,5 @@ QBrush TopDownGradient(const QColor& start);
 
 // The back wall of a chart with a rectangular plot: a black frame around the plot with nothing filled.
 void FrameBackWall(QChart& chart);
-
-// Whether the key asks for the context menu: the Menu key, or Shift+F10. Qt makes no menu request of
-// Shift+F10, nor of the Menu key on every platform, so a chart makes its own.
-bool IsMenuKey(const QKeyEvent& event);
 
 } // namespace orvelis::chart

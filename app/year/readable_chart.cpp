@@ -5,20 +5,14 @@
 
 #include "app/chart/chart_look.h"
 
-#include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace orvelis {
 
 TReadableChart::TReadableChart(QChart* content, QList<int> readoutKeys, QWidget* parent)
-    : QChartView(content, parent), m_readoutKeys(std::move(readoutKeys)),
-      m_overlay(new chart::TChartOverlay(*viewport()))
+    : TReadableView(content, std::move(readoutKeys), parent)
 {
-    setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::StrongFocus);
-    viewport()->setMouseTracking(true);
     chart::ApplyPlainLook(*content);
     // The background of the main window's altitude chart.
     content->setBackgroundBrush(chart::TopDownGradient(QColor(128, 128, 255)));
@@ -26,22 +20,17 @@ TReadableChart::TReadableChart(QChart* content, QList<int> readoutKeys, QWidget*
 
 void TReadableChart::ShowReadout(const chart::TReadoutPicture& picture)
 {
-    m_overlay->ShowReadout(picture);
+    Overlay().ShowReadout(picture);
 }
 
 void TReadableChart::HideReadout()
 {
-    m_overlay->HideReadout();
+    Overlay().HideReadout();
 }
 
 void TReadableChart::AccountForChanges()
 {
     QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
-}
-
-QPointF TReadableChart::PixelOf(QPointF value) const
-{
-    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value)));
 }
 
 QPointF TReadableChart::ValueAt(QPoint at) const
@@ -70,54 +59,6 @@ void TReadableChart::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     QChartView::mouseDoubleClickEvent(event);
-}
-
-void TReadableChart::keyPressEvent(QKeyEvent* event)
-{
-    if (chart::IsMenuKey(*event)) {
-        emit menuRequested(viewport()->mapToGlobal(KeyboardMenuPoint()));
-    } else if (event->modifiers() == Qt::NoModifier && m_readoutKeys.contains(event->key())) {
-        emit readoutKey(event->key());
-    } else {
-        QChartView::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-}
-
-void TReadableChart::contextMenuEvent(QContextMenuEvent* event)
-{
-    event->accept();
-    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPoint() : event->pos();
-    emit menuRequested(viewport()->mapToGlobal(at));
-}
-
-QPoint TReadableChart::KeyboardMenuPoint() const
-{
-    if (!m_overlay->ReadoutShown() || m_overlay->Readout().Markers.isEmpty()) {
-        return viewport()->rect().center();
-    }
-    return m_overlay->Readout().Markers.front().toPoint();
-}
-
-void TReadableChart::focusInEvent(QFocusEvent* event)
-{
-    m_overlay->SetFocusFrame(true);
-    QChartView::focusInEvent(event);
-}
-
-void TReadableChart::focusOutEvent(QFocusEvent* event)
-{
-    m_overlay->SetFocusFrame(false);
-    QChartView::focusOutEvent(event);
-}
-
-bool TReadableChart::viewportEvent(QEvent* event)
-{
-    if (event->type() == QEvent::Leave) {
-        emit pointerLeft();
-    }
-    return QChartView::viewportEvent(event);
 }
 
 } // namespace orvelis

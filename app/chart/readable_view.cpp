@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/chart/readable_view.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+
+namespace orvelis::chart {
+namespace {
+
+// Qt makes no menu request of Shift+F10, nor of the Menu key on every platform: the view makes its own.
+bool IsMenuKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Menu && event.modifiers() == Qt::NoModifier) ||
+           (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+}
+
+} // namespace
+
+TReadableView::TReadableView(QChart* content, QList<int> readoutKeys, QWidget* parent)
+    : QChartView(content, parent), m_readoutKeys(std::move(readoutKeys)),
+      m_overlay(new TChartOverlay(*viewport()))
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+}
+
+QPointF TReadableView::PixelOf(QPointF value) const
+{
+    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value)));
+}
+
+void TReadableView::keyPressEvent(QKeyEvent* event)
+{
+    if (IsMenuKey(*event)) {
+        emit menuRequested(viewport()->mapToGlobal(KeyboardMenuPoint()));
+    } else if (event->modifiers() == Qt::NoModifier && m_readoutKeys.contains(event->key())) {
+        emit readoutKey(event->key());
+    } else {
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TReadableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse && !TakesMouseMenu()) {
+        return;
+    }
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPoint() : event->pos();
+    emit menuRequested(viewport()->mapToGlobal(at));
+}
+
+QPoint TReadableView::KeyboardMenuPoint() const
+{
+    const TReadoutPicture& readout = m_overlay->Readout();
+    if (m_overlay->ReadoutShown() && !readout.Markers.isEmpty()) {
+        return readout.Markers.front().toPoint();
+    }
+    if (m_overlay->ReadoutShown() && !readout.Line.isNull()) {
+        return readout.Line.center().toPoint();
+    }
+    return viewport()->rect().center();
+}
+
+void TReadableView::focusInEvent(QFocusEvent* event)
+{
+    m_overlay->SetFocusFrame(true);
+    QChartView::focusInEvent(event);
+}
+
+void TReadableView::focusOutEvent(QFocusEvent* event)
+{
+    m_overlay->SetFocusFrame(false);
+    QChartView::focusOutEvent(event);
+}
+
+bool TReadableView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave) {
+        emit pointerLeft();
+    }
+    return QChartView::viewportEvent(event);
+}
+
+} // namespace orvelis::chart
