@@ -10,10 +10,11 @@
 namespace orvelis {
 namespace {
 
-QString CsvField(const QString& field)
+QString CsvField(const QString& field, QChar separator)
 {
-    static const QString special = QStringLiteral(",\"\r\n");
-    const bool quoted = std::any_of(field.begin(), field.end(), [](QChar c) { return special.contains(c); });
+    const bool quoted = std::any_of(field.begin(), field.end(), [separator](QChar c) {
+        return c == separator || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
     return quoted ? QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                         QLatin1Char('"')
                   : field;
@@ -21,13 +22,13 @@ QString CsvField(const QString& field)
 
 } // namespace
 
-QString CsvRecord(const QStringList& fields)
+QString CsvRecord(const QStringList& fields, QChar separator)
 {
     QStringList quoted;
     for (const QString& field : fields) {
-        quoted << CsvField(field);
+        quoted << CsvField(field, separator);
     }
-    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    return quoted.join(separator) + QStringLiteral("\r\n");
 }
 
 QString ShortestNumberText(double value)

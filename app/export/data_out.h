@@ -3,28 +3,46 @@
 
 #pragma once
 
-#include "app/export/sample_table.h"
-#include "solar/solar_path.h"
+#include "app/export/plotted_day.h"
 
-#include <vector>
+#include <QString>
 
 class QWidget;
+class TChart;
 class TSaveDialog;
 
 namespace orvelis {
 
 class TRegionalFormat;
 
-// The samples on the clipboard as tab-separated text in the regional format, for a spreadsheet, with the
-// columns of the `others` beside them.
-void CopySamples(const std::vector<solar::TPathSample>& samples, const TRegionalFormat& format,
-                 const std::vector<TNamedRun>& others = {});
+// The window's two charts, whose axis titles the workbook's charts repeat.
+struct TDayCharts
+{
+    TChart& Altitude;
+    TChart& Azimuth;
+};
+
+// The samples of the plotted day and its pins on the clipboard as tab-separated text in the regional format,
+// for a spreadsheet.
+void CopySamples(const TDayRuns& runs, const TRegionalFormat& format);
 
 // The widget on the clipboard as an image, drawn as the bitmap export draws it.
 void CopyImage(QWidget& widget);
 
-// Asks for a file name and saves the samples there as CSV. A cancel writes nothing; the file is replaced
-// whole or not at all, and a failure leaves the command with the file error.
-void SaveSamples(TSaveDialog& dialog, const std::vector<solar::TPathSample>& samples);
+// The types "Сохранить данные…" offers, in the order of the dialog's FilterIndex.
+enum class TDataFileType
+{
+    Workbook = 1,
+    SpreadsheetCsv,
+    Csv
+};
+extern const QString DataFileTypes;
+
+// Asks for a file name and type, opening first in StartFolder's documents, and saves the runs there: as a
+// workbook (DayWorkbook), CSV for the user's spreadsheet (SamplesAsRegionalCsv) or CSV for programs
+// (SamplesAsCsv). A cancel writes nothing; the file is replaced whole or not at all, and a failure leaves the
+// command with EFileSaveError.
+void SaveDayData(TSaveDialog& dialog, const TDayRuns& runs, const TDayCharts& charts,
+                 const TRegionalFormat& format);
 
 } // namespace orvelis

@@ -5,33 +5,110 @@
 
 #include "app/export/file_errors.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
 namespace orvelis {
 namespace {
 
-void WriteAll(QSaveFile& file, const QByteArray& bytes)
+// The failure of the call just made, with the system's error number; the caller clears errno before the call,
+// so that an older number is not taken for its reason.
+TSaveFailure Failure(TSaveFailure::TStep step, const QSaveFile& file)
 {
+    return {step, errno, file.errorString()};
+}
+
+std::optional<TSaveFailure> WriteAll(QSaveFile& file, const QByteArray& bytes)
+{
+    errno = 0;
     if (file.write(bytes) == bytes.size()) {
-        return;
+        return std::nullopt;
     }
+    const TSaveFailure failure = Failure(TSaveFailure::TStep::Write, file);
     // A save file counts only its own failures; told nothing, it would commit the short copy over the target.
     // Committing a cancelled file removes the temporary one.
     file.cancelWriting();
     file.commit();
-    throw EStreamWriteError();
+    return failure;
 }
 
 } // namespace
 
-void SaveFileBytes(QSaveFile& file, const QByteArray& bytes)
+std::optional<TSaveFailure> TrySaveFileBytes(QSaveFile& file, const QByteArray& bytes)
 {
+    errno = 0;
     // Unbuffered, so a disk that runs out of room fails the write itself, not a flush hidden in commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw EFileCreateError(file.fileName());
+        return Failure(TSaveFailure::TStep::Open, file);
     }
-    WriteAll(file, bytes);
+    if (std::optional<TSaveFailure> failure = WriteAll(file, bytes)) {
+        return failure;
+    }
+    errno = 0;
     if (!file.commit()) {
-        throw EFileCreateError(file.fileName());
+        return Failure(TSaveFailure::TStep::Commit, file);
     }
+    return std::nullopt;
+}
+
+void SaveFileBytes(QSaveFile& file, const QByteArray& bytes)
+{
+    const std::optional<TSaveFailure> failure = TrySaveFileBytes(file, bytes);
+    if (!failure) {
+        return;
+    }
+    if (failure->Step == TSaveFailure::TStep::Write) {
+        throw EStreamWriteError();
+    }
+    throw EFileCreateError(file.fileName());
+}
+
+void SaveDataFile(QSaveFile& file, const QByteArray& bytes)
+{
+    if (const std::optional<TSaveFailure> failure = TrySaveFileBytes(file, bytes)) {
+        const QString name = QDir::toNativeSeparators(file.fileName());
+        throw EFileSaveError(name, FailureReason(*failure, file.fileName()));
+    }
+}
+
+void SaveDataFile(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    SaveDataFile(file, bytes);
+}
+
+QString FailureReason(const TSaveFailure& failure, const QString& fileName)
+{
+    switch (failure.SystemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("на диске не хватило места");
+    case EROFS:
+        return QStringLiteral("диск открыт только для чтения");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет права записи в папку «%1»")
+            .arg(QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()));
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("папки «%1» нет")
+            .arg(QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()));
+    case ENAMETOOLONG:
+        return QStringLiteral("слишком длинное имя");
+    case EIO:
+        return QStringLiteral("ошибка чтения или записи на диске");
+    case 0:
+        break;
+    default:
+        return QString::fromLocal8Bit(std::strerror(failure.SystemError));
+    }
+    if (QFileInfo(fileName).isDir()) {
+        return QStringLiteral("так называется папка");
+    }
+    return failure.Text;
 }
 
 } // namespace orvelis

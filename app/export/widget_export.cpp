@@ -7,35 +7,25 @@
 #include "app/export/file_saving.h"
 
 namespace orvelis {
-namespace {
 
-// Tells the widget's screen-only children, for as long as it lives, that the widget is drawn for an image.
-// Hiding them instead would repaint the widget on the screen in the middle of this drawing.
-class TScreenOnlyLeftOut
+TScreenOnlyLeftOut::TScreenOnlyLeftOut(QWidget& widget)
 {
-public:
-    explicit TScreenOnlyLeftOut(QWidget& widget)
-    {
-        for (QWidget* child : widget.findChildren<QWidget*>())
-            if (child->property(ScreenOnlyProperty).toBool())
-                m_children.append(child);
-        SetDrawingForImage(true);
-    }
-    ~TScreenOnlyLeftOut() { SetDrawingForImage(false); }
-    TScreenOnlyLeftOut(const TScreenOnlyLeftOut&) = delete;
-    TScreenOnlyLeftOut& operator=(const TScreenOnlyLeftOut&) = delete;
+    for (QWidget* child : widget.findChildren<QWidget*>())
+        if (child->property(ScreenOnlyProperty).toBool())
+            m_children.append(child);
+    SetDrawingForImage(true);
+}
 
-private:
-    void SetDrawingForImage(bool drawing)
-    {
-        for (QWidget* child : m_children)
-            child->setProperty(DrawingForImageProperty, drawing);
-    }
+TScreenOnlyLeftOut::~TScreenOnlyLeftOut()
+{
+    SetDrawingForImage(false);
+}
 
-    QList<QWidget*> m_children;
-};
-
-} // namespace
+void TScreenOnlyLeftOut::SetDrawingForImage(bool drawing)
+{
+    for (QWidget* child : m_children)
+        child->setProperty(DrawingForImageProperty, drawing);
+}
 
 QImage ExportedImage(QWidget& widget)
 {

@@ -3,8 +3,6 @@
 
 #include "app/reading/chart_description.h"
 
-#include "app/reading/date_text.h"
-
 namespace orvelis {
 namespace {
 
@@ -18,22 +16,23 @@ QString QuantityText(TChartQuantity quantity)
                           "по солнечному времени, от 0 до 24 часов.");
 }
 
-QString DayText(const TPlottedDay& day)
+QString DayText(const TPlottedDay& day, const TRegionalFormat& format)
 {
     return QStringLiteral("Наклонение оси %1°, широта %2°, %3. %4. Клавиши Влево и Вправо читают значения "
                           "по отсчётам, Home и End — первый и последний, Escape скрывает показ.")
-        .arg(day.Tilt, day.Latitude, DateText({day.Day, day.Month}), day.KeyNumbers);
+        .arg(InputNumber(day.Inputs.Tilt, format), InputNumber(day.Inputs.Latitude, format), day.Date,
+             day.KeyNumbers);
 }
 
 } // namespace
 
-QString ChartDescription(TChartQuantity quantity, const std::optional<TPlottedDay>& day)
+QString ChartDescription(TChartQuantity quantity, const TPlottedDay& day, const TRegionalFormat& format)
 {
     const QString shown = QuantityText(quantity) + QLatin1Char(' ');
-    if (!day) {
+    if (day.Samples.empty()) {
         return shown + QStringLiteral("Графики ещё не построены: введите значения и нажмите «ГРАФИКИ !».");
     }
-    return shown + DayText(*day);
+    return shown + DayText(day, format);
 }
 
 } // namespace orvelis

@@ -3,22 +3,13 @@
 
 #pragma once
 
-#include <QString>
+#include "app/export/plotted_day.h"
 
-#include <optional>
+#include <QString>
 
 namespace orvelis {
 
-// The plotted day as the charts tell it: the tilt and the latitude in degrees as typed, the day of the month,
-// the month's position (0 for January) and the day's key-numbers line.
-struct TPlottedDay
-{
-    QString Tilt;
-    QString Latitude;
-    int Day = 0;
-    int Month = 0;
-    QString KeyNumbers;
-};
+class TRegionalFormat;
 
 enum class TChartQuantity
 {
@@ -27,7 +18,8 @@ enum class TChartQuantity
 };
 
 // What a chart shows, in Russian words for assistive technology: the quantity against solar time and, for a
-// plotted day, its inputs, its key numbers and the keys that read it; before any plot, how to make one.
-QString ChartDescription(TChartQuantity quantity, const std::optional<TPlottedDay>& day);
+// plotted day, its inputs in the given format, its key numbers and the keys that read it; before any plot
+// (a day without samples), how to make one.
+QString ChartDescription(TChartQuantity quantity, const TPlottedDay& day, const TRegionalFormat& format);
 
 } // namespace orvelis

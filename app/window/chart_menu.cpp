@@ -43,4 +43,20 @@ void TChartMenu::AddSeparator()
     m_menu->addSeparator();
 }
 
+void TChartMenu::Insert(QAction* entry)
+{
+    m_menu->addAction(entry);
+}
+
+QAction* TChartMenu::WindowEntry(QWidget& window, const QString& text, std::function<void()> command,
+                                 const QKeySequence& shortcut)
+{
+    auto* action = new QAction(text, &window);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    connect(action, &QAction::triggered, &window, [command = std::move(command)] { RunCommand(command); });
+    return action;
+}
+
 } // namespace orvelis

@@ -30,6 +30,13 @@ public:
     // A new entry at the end; `shortcut`, if any, is shown in the menu and works on the focused chart.
     QAction* Add(const QString& text, std::function<void()> command, const QKeySequence& shortcut = {});
     void AddSeparator();
+    // Puts an entry the window holds (WindowEntry) at the end of this menu.
+    void Insert(QAction* entry);
+
+    // An entry the window holds for every chart's menu, run as the window's command; `shortcut` is shown in
+    // the menus and works wherever the focus is in the window.
+    static QAction* WindowEntry(QWidget& window, const QString& text, std::function<void()> command,
+                                const QKeySequence& shortcut);
 
     // Opens the menu at a place in global screen pixels, without waiting for a choice.
     void Popup(QPoint globalAt);

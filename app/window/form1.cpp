@@ -7,9 +7,13 @@
 #include "app/chart/line_series.h"
 #include "app/compare/comparison.h"
 #include "app/export/data_out.h"
+#include "app/export/page_out.h"
+#include "app/export/picture_out.h"
+#include "app/export/start_folder.h"
 #include "app/export/widget_export.h"
 #include "app/help/help_window.h"
 #include "app/reading/chart_description.h"
+#include "app/reading/date_text.h"
 #include "app/reading/day_readout.h"
 #include "app/reading/day_summary.h"
 #include "app/window/accessible_text.h"
@@ -65,15 +69,15 @@ std::string_view ToView(const QByteArray& bytes)
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), SaveDialog1(this), DataSaveDialog(this), ui(std::make_unique<Ui::TForm1>()),
-      m_format(orvelis::TRegionalFormat::FromSystem())
+    : QWidget(parent), SaveDialog1(this), DataSaveDialog(this), ImageSaveDialog(this), PageSaveDialog(this),
+      PrintDialog(this), ui(std::make_unique<Ui::TForm1>()), m_format(orvelis::TRegionalFormat::FromSystem())
 {
     ui->setupUi(this);
     // The frame's design position, kept where the whole window fits on the screen (see showEvent); the form's
     // own size is its client area.
     move(210, 105);
     CreateSeries();
-    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_lastRun,
+    m_readout = std::make_unique<orvelis::TDayReadout>(*ui->Chart1, *ui->Chart2, m_plotted.Samples,
                                                        m_comparison->Pins().Runs(), m_format);
     ApplyRegionalFormat();
     ShowDecimalDefaults();
@@ -99,11 +103,10 @@ TForm1::TForm1(QWidget* parent)
     new orvelis::TFocusRing(*this, {ui->Button1, ui->Button2, ui->Button3, ui->Button4});
     // The day is read as typed: completing "3" into "30" would plot another day.
     ui->ComboBox2->setCompleter(nullptr);
-    DataSaveDialog.Filter = QStringLiteral("CSV (*.csv)");
-    DataSaveDialog.DefaultExt = QStringLiteral("csv");
     m_yearEntry = new orvelis::TYearEntry(*this, m_format);
     connect(this, &TForm1::dayPlotted, m_yearEntry, &orvelis::TYearEntry::Plotted);
     connect(m_yearEntry, &orvelis::TYearEntry::dateChosen, this, &TForm1::PlotDate);
+    CreateWindowEntries();
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
     EnableDataActions();
@@ -151,13 +154,52 @@ void TForm1::MakeAccessible()
 // Before any plot the charts say how to make one; after it, the plotted day and its key numbers.
 void TForm1::DescribeCharts()
 {
-    std::optional<orvelis::TPlottedDay> day;
-    if (!m_lastRun.empty()) {
-        day = orvelis::TPlottedDay{ui->Edit1->text().trimmed(), ui->Edit2->text().trimmed(), SolarState.Day,
-                                   MonthPosition(), ui->DaySummaryLabel->text()};
-    }
-    ui->Chart1->setAccessibleDescription(orvelis::ChartDescription(orvelis::TChartQuantity::Altitude, day));
-    ui->Chart2->setAccessibleDescription(orvelis::ChartDescription(orvelis::TChartQuantity::Azimuth, day));
+    using orvelis::ChartDescription;
+    using orvelis::TChartQuantity;
+    ui->Chart1->setAccessibleDescription(ChartDescription(TChartQuantity::Altitude, m_plotted, m_format));
+    ui->Chart2->setAccessibleDescription(ChartDescription(TChartQuantity::Azimuth, m_plotted, m_format));
+}
+
+// Files and the printed page, from either chart's menu or by their keys anywhere in the window. A chart's
+// picture is of the chart with the focus, which a right click or the menu keys give the chart whose menu
+// opens; with the focus elsewhere, of Chart1.
+void TForm1::CreateWindowEntries()
+{
+    using orvelis::TChartMenu;
+    QAction* saveData = TChartMenu::WindowEntry(
+        *this, QStringLiteral("Сохранить данные…"),
+        [this] {
+            orvelis::SaveDayData(DataSaveDialog, Runs(), {*ui->Chart1, *ui->Chart2}, m_format);
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* saveImage = TChartMenu::WindowEntry(
+        *this, QStringLiteral("Сохранить изображение…"),
+        [this] { orvelis::SaveChartPicture(ImageSaveDialog, FocusedChart()); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* print = TChartMenu::WindowEntry(
+        *this, QStringLiteral("Печать…"), [this] { orvelis::PrintDayPage(PrintDialog, Page()); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* savePage = TChartMenu::WindowEntry(
+        *this, QStringLiteral("Сохранить страницу PDF…"),
+        [this] { orvelis::SaveDayPage(PageSaveDialog, Page()); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    m_windowEntries = {saveData, saveImage, print, savePage};
+    m_dataActions.insert(m_dataActions.end(), {saveData, print, savePage});
+}
+
+orvelis::TDayRuns TForm1::Runs() const
+{
+    return {m_plotted, m_comparison->Pins().Runs()};
+}
+
+orvelis::TDayPage TForm1::Page()
+{
+    return {m_plotted, *ui->Chart1, *ui->Chart2, m_format};
+}
+
+TChart& TForm1::FocusedChart() const
+{
+    return focusWidget() == ui->Chart2 ? *ui->Chart2 : *ui->Chart1;
 }
 
 // Ctrl+C on the focused chart copies the data, as the menu's first entry does.
@@ -165,22 +207,22 @@ void TForm1::CreateChartMenu(TChart& chart)
 {
     auto* menu = new orvelis::TChartMenu(*this, chart);
     QAction* copyData = menu->Add(
-        QStringLiteral("Копировать данные"),
-        [this] { orvelis::CopySamples(m_lastRun, m_format, m_comparison->Pins().Runs()); },
+        QStringLiteral("Копировать данные"), [this] { orvelis::CopySamples(Runs(), m_format); },
         QKeySequence::Copy);
     menu->Add(QStringLiteral("Копировать изображение"), [&chart] { orvelis::CopyImage(chart); });
-    QAction* saveData = menu->Add(QStringLiteral("Сохранить данные…"),
-                                  [this] { orvelis::SaveSamples(DataSaveDialog, m_lastRun); });
+    for (QAction* entry : m_windowEntries) {
+        menu->Insert(entry);
+    }
     menu->Menu().addAction(&m_yearEntry->Entry());
     m_comparison->AddMenuEntries(*menu);
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
-    m_dataActions.insert(m_dataActions.end(), {copyData, saveData});
+    m_dataActions.push_back(copyData);
 }
 
 void TForm1::EnableDataActions()
 {
     for (QAction* action : m_dataActions) {
-        action->setEnabled(!m_lastRun.empty());
+        action->setEnabled(!m_plotted.Samples.empty());
     }
 }
 
@@ -189,7 +231,8 @@ TForm1::~TForm1() = default;
 void TForm1::CreateSeries()
 {
     // The pinned days' lines first, so that the plotted run's are drawn over them.
-    m_comparison = std::make_unique<orvelis::TComparison>(*ui->Chart1, *ui->Chart2, m_lastRun, m_format);
+    m_comparison =
+        std::make_unique<orvelis::TComparison>(*ui->Chart1, *ui->Chart2, m_plotted.Samples, m_format);
     Series1 = ui->Chart1->AddSeries(2);
     Series2 = ui->Chart1->AddSeries(3);
     Series3 = ui->Chart2->AddSeries(2);
@@ -254,13 +297,17 @@ void TForm1::Button1Click()
     }
     orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
     const solar::TDayInputs plotted{SolarState.Tilt, SolarState.Latitude, SolarState.D}; // the run reduces D
-    m_lastRun = solar::SampleAndCollectPath(SolarState, sink);
-    EnableDataActions();
+    m_plotted.Samples = solar::SampleAndCollectPath(SolarState, sink);
+    m_plotted.Inputs = plotted;
+    m_plotted.Events = solar::DayEvents(solar::PrepareDay(plotted));
+    m_plotted.Date = orvelis::DateText(solar::MonthDayOf(plotted.DayNumber).value());
+    m_plotted.Month = ui->ComboBox1->itemText(MonthPosition());
     m_comparison->Plotted({plotted, SolarState.Day, MonthPosition()});
-    const solar::TDayEvents events = solar::DayEvents(solar::PrepareDay(plotted));
     QLabel& summary = *ui->DaySummaryLabel;
-    summary.setText(
-        orvelis::DaySummaryText(plotted, events, m_format, summary.fontMetrics(), summary.width()));
+    m_plotted.KeyNumbers =
+        orvelis::DaySummaryText(plotted, m_plotted.Events, m_format, summary.fontMetrics(), summary.width());
+    EnableDataActions();
+    summary.setText(m_plotted.KeyNumbers);
     DescribeCharts();
     emit dayPlotted(plotted);
     if (SolarState.AzimuthFault == 1) {
@@ -291,7 +338,7 @@ void TForm1::Button3Click()
 // folder.
 void TForm1::ExportChart(TChart& chart)
 {
-    SaveDialog1.InitialDir = QCoreApplication::applicationDirPath();
+    SaveDialog1.InitialDir = orvelis::StartFolder(orvelis::TSavedKind::Picture);
     if (!SaveDialog1.Execute()) {
         return;
     }
@@ -304,7 +351,7 @@ void TForm1::Button4Click()
     m_readout->Hide();
     orvelis::ClearAll(*Series1, *Series2, *Series3, *Series4);
     ui->DaySummaryLabel->clear();
-    m_lastRun.clear();
+    m_plotted = {};
     m_comparison->Forget();
     EnableDataActions();
     DescribeCharts();

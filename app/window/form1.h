@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "app/export/plotted_day.h"
+#include "app/export/print_dialog.h"
 #include "app/export/save_dialog.h"
 #include "app/locale/regional_format.h"
 #include "solar/calendar.h"
@@ -24,6 +26,7 @@ namespace orvelis {
 class TComparison;
 class TDayReadout;
 class TYearEntry;
+struct TDayPage;
 } // namespace orvelis
 
 namespace Ui {
@@ -51,12 +54,17 @@ public:
 
     // Asks for a file name and saves the chart there; replaceable in tests through its Ask operation.
     TSaveDialog SaveDialog1;
-    // Asks for the name of a CSV file to save the samples in.
+    // Ask for the name and type of the file to save the samples in, of a chart's picture, and of the day's
+    // page as PDF; and for the printer of the page.
     TSaveDialog DataSaveDialog;
+    TSaveDialog ImageSaveDialog;
+    TSaveDialog PageSaveDialog;
+    orvelis::TPrintDialog PrintDialog;
 
-    // The 121 samples of the last accepted plot, kept until the next one and emptied by the exit command;
+    // The last accepted plot, kept until the next one and emptied by the exit command; its 121 samples are
     // empty before any plot.
-    const std::vector<solar::TPathSample>& LastRun() const { return m_lastRun; }
+    const orvelis::TPlottedDay& PlottedDay() const { return m_plotted; }
+    const std::vector<solar::TPathSample>& LastRun() const { return m_plotted.Samples; }
 
     // The plot command: checks the inputs and draws the Sun's path for them.
     void Button1Click();
@@ -81,21 +89,27 @@ private:
     void CreateSeries();
     void MakeAccessible();
     void DescribeCharts();
+    void CreateWindowEntries();
     void CreateChartMenu(TChart& chart);
     void EnableDataActions();
     void ShowDecimalDefaults();
     void ApplyRegionalFormat();
     void ExportChart(TChart& chart);
+    orvelis::TDayRuns Runs() const;
+    orvelis::TDayPage Page();
+    TChart& FocusedChart() const;
     int MonthPosition() const;
     void PlotDate(const solar::TMonthDay& date);
 
     std::unique_ptr<Ui::TForm1> ui; // named as Qt names the generated form
     // The one regional number format in force; everything that writes numbers reads it from here.
     orvelis::TRegionalFormat m_format;
-    std::vector<solar::TPathSample> m_lastRun;
-    std::unique_ptr<orvelis::TComparison> m_comparison; // reads m_lastRun
-    std::unique_ptr<orvelis::TDayReadout> m_readout;    // reads m_lastRun and the pins
+    orvelis::TPlottedDay m_plotted;
+    std::unique_ptr<orvelis::TComparison> m_comparison; // reads m_plotted.Samples
+    std::unique_ptr<orvelis::TDayReadout> m_readout;    // reads m_plotted.Samples and the pins
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
     orvelis::TYearEntry* m_yearEntry; // owned by the window
+    // The entries both charts' menus share, whose shortcuts work anywhere in the window.
+    std::vector<QAction*> m_windowEntries;
 };

@@ -88,13 +88,11 @@ void SaveImage(TSaveDialog& dialog, QWidget& widget)
 void PrepareTableDialog(TSaveDialog& dialog)
 {
     dialog.Filter = TableFileTypes().front().Filter;
-    dialog.DefaultExt = TableFileTypes().front().Extension;
 }
 
 void PrepareImageDialog(TSaveDialog& dialog)
 {
     dialog.Filter = QStringLiteral("PNG (*.png)");
-    dialog.DefaultExt = QStringLiteral("png");
 }
 
 } // namespace orvelis

@@ -4,6 +4,7 @@
 #include "app/year/year_window.h"
 
 #include "app/export/data_out.h"
+#include "app/export/plotted_day.h"
 #include "app/help/help_window.h"
 #include "app/locale/regional_format.h"
 #include "app/window/application.h"
@@ -30,12 +31,6 @@ namespace orvelis {
 namespace {
 
 constexpr QSize WindowSize(820, 660);
-
-// An angle the checks stored, back in the degrees the user typed.
-double Degrees(long double radians)
-{
-    return static_cast<double>(radians * 180 / solar::PiApprox);
-}
 
 // Such an angle with the decimals it needs, up to four.
 QString InputDegrees(long double radians, const TRegionalFormat& format)

@@ -2,14 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Times two of Orvelis's commands in the real window, shown on screen: the plot command from the button's
-// click to both charts repainted, and the export of the altitude chart to a bitmap file; and the readout,
-// from a mouse move over the altitude chart to both charts' readouts repainted. Prints one "plot-ms T",
-// "export-ms T" or "readout-ms T" line per run; exits non-zero when a run fails.
+// click to both charts repainted, and the export of the altitude chart to a bitmap file; the readout, from a
+// mouse move over the altitude chart to both charts' readouts repainted; and the files the plotted day is
+// given out in, each made and saved as its command does after the dialog: the workbook, the altitude chart
+// as SVG and as PDF, and the day's page as PDF. Prints one "plot-ms T", "export-ms T", "readout-ms T",
+// "xlsx-ms T", "svg-ms T", "pdf-ms T" or "page-ms T" line per run; exits non-zero when a run fails.
 #include "bench/window/command_timing.h"
 #include "bench/window/paint_watch.h"
 
 #include "app/chart/chart.h"
+#include "app/export/chart_image.h"
+#include "app/export/day_page.h"
+#include "app/export/day_workbook.h"
+#include "app/export/file_saving.h"
 #include "app/export/widget_export.h"
+#include "app/locale/regional_format.h"
 #include "app/window/form1.h"
 
 #include <QComboBox>
@@ -21,14 +28,18 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
 constexpr int PlotRuns = 201;
 constexpr int ExportRuns = 101;
 constexpr int ReadoutRuns = 201;
+constexpr int FileRuns = 51;
 
 // Clicks the plot button and runs the event loop, as it runs after a real click, until both charts have
 // been repainted on screen; returns the milliseconds that took.
@@ -53,6 +64,40 @@ double TimeExport(TChart& chart, const QString& fileName)
     const bench::Clock::time_point start = bench::Clock::now();
     orvelis::ExportWidgetBitmap(chart, fileName);
     return bench::MillisecondsSince(start);
+}
+
+// Makes a file's bytes and saves them as the command does; returns the milliseconds that took.
+double TimeFile(const std::function<QByteArray()>& bytes, const QString& fileName)
+{
+    const bench::Clock::time_point start = bench::Clock::now();
+    orvelis::SaveDataFile(fileName, bytes());
+    return bench::MillisecondsSince(start);
+}
+
+void MeasureFiles(TForm1& form, TChart& altitude, TChart& azimuth, const QTemporaryDir& folder)
+{
+    const orvelis::TPlottedDay& day = form.PlottedDay();
+    const orvelis::TRegionalFormat format = orvelis::TRegionalFormat::FromSystem();
+    const orvelis::TDayPage page{day, altitude, azimuth, format};
+    const orvelis::TAxisTitles altitudeTitles{altitude.bottomAxisTitle(), altitude.leftAxisTitle()};
+    const orvelis::TAxisTitles azimuthTitles{azimuth.bottomAxisTitle(), azimuth.leftAxisTitle()};
+    const std::vector<std::tuple<const char*, QString, std::function<QByteArray()>>> files{
+        {"xlsx-ms", QStringLiteral("day.xlsx"),
+         [&] {
+             return orvelis::DayWorkbook({day, {}}, altitudeTitles, azimuthTitles);
+         }},
+        {"svg-ms", QStringLiteral("altitude.svg"), [&] { return orvelis::WidgetSvg(altitude, QString()); }},
+        {"pdf-ms", QStringLiteral("altitude.pdf"), [&] { return orvelis::WidgetPdf(altitude, QString()); }},
+        {"page-ms", QStringLiteral("page.pdf"), [&] { return orvelis::DayPagePdf(page); }},
+    };
+    for (const auto& [measure, name, bytes] : files) {
+        for (int run = 0; run < FileRuns; ++run) {
+            std::printf("%s %.3f\n", measure, TimeFile(bytes, folder.filePath(name)));
+        }
+        if (QFileInfo(folder.filePath(name)).size() == 0) {
+            throw std::runtime_error("an empty file: " + name.toStdString());
+        }
+    }
 }
 
 // The file must hold the whole chart: both headers and four bytes a pixel.
@@ -98,6 +143,7 @@ void MeasureCommands(TForm1& form, const QStringList& messages)
     }
     bench::CheckNoMessage(messages);
     CheckBitmap(fileName, altitude);
+    MeasureFiles(form, altitude, azimuth, folder);
 }
 
 } // namespace

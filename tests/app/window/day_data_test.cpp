@@ -111,9 +111,9 @@ private:
         }
         return nullptr;
     }
-    // Checks a table of the samples against the core's: the header, then every value to the given precision.
-    static void CompareTable(const QList<QStringList>& rows, const QString& separator, double timeTolerance,
-                             double tolerance);
+    // Checks a table of the samples against the core's: the header, then every value to the given precision;
+    // the times are the nominal times, multiples of 0.2 h, exactly.
+    static void CompareTable(const QList<QStringList>& rows, const QString& separator, double tolerance);
 };
 
 const QStringList Header{QStringLiteral("Время, ч"), QStringLiteral("Высота, град"),
@@ -121,6 +121,9 @@ const QStringList Header{QStringLiteral("Время, ч"), QStringLiteral("Вы�
 const QString CopyData = QStringLiteral("Копировать данные");
 const QString CopyImage = QStringLiteral("Копировать изображение");
 const QString SaveData = QStringLiteral("Сохранить данные…");
+const QString SaveImage = QStringLiteral("Сохранить изображение…");
+const QString Print = QStringLiteral("Печать…");
+const QString SavePage = QStringLiteral("Сохранить страницу PDF…");
 const QString Year = QStringLiteral("Солнце за год…");
 const QString Help = QStringLiteral("Справка");
 const QString Pin = QStringLiteral("Закрепить для сравнения");
@@ -291,8 +294,7 @@ void DayDataTest::summaryFitsItsLabelOnEveryDay()
     QVERIFY(widest > label.width() - 80); // the lines come close to the edge: the sweep reaches wide ones
 }
 
-void DayDataTest::CompareTable(const QList<QStringList>& rows, const QString& separator, double timeTolerance,
-                               double tolerance)
+void DayDataTest::CompareTable(const QList<QStringList>& rows, const QString& separator, double tolerance)
 {
     const std::vector<solar::TPathSample> samples = CoreSamples();
     QCOMPARE(rows.size(), 1 + solar::SamplesPerDay);
@@ -300,7 +302,7 @@ void DayDataTest::CompareTable(const QList<QStringList>& rows, const QString& se
         const QStringList& row = rows[static_cast<qsizetype>(i) + 1];
         QCOMPARE(row.size(), 3);
         const solar::TPathSample& want = samples[i];
-        QVERIFY(std::abs(*Number(row[0], separator) - want.T) <= timeTolerance);
+        QCOMPARE(*Number(row[0], separator), static_cast<double>(i) / 5);
         for (const auto& [cell, value] :
              {std::pair{row[1], want.Altitude}, std::pair{row[2], want.Azimuth}}) {
             const std::optional<double> got = Number(cell, separator);
@@ -324,7 +326,8 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, Year, Pin, Unpin, Help}));
+        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, SaveImage, Print, SavePage, Year, Pin,
+                                     Unpin, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
@@ -416,7 +419,7 @@ void DayDataTest::copiedTableReadsBackToTheSamples()
     QCOMPARE(rows.front(), Header);
     QCOMPARE(rows[2][0], Regional("0.2"));
     // Four decimals: within half the last place, and a hair for the text to number conversion.
-    CompareTable(rows, Separator(), 0.05, 0.5e-4 + 1e-12);
+    CompareTable(rows, Separator(), 0.5e-4 + 1e-12);
     // Ctrl+C on the focused azimuth chart copies the same, and a rejected command keeps it.
     QGuiApplication::clipboard()->clear();
     window.Type(window.Edit("Edit2"), QStringLiteral("95"));
@@ -443,6 +446,7 @@ void DayDataTest::savedCsvReadsBackToTheSameDoubles()
     window.Plot(QStringLiteral("22"), June);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("day.csv"));
+    window.Form->DataSaveDialog.FilterIndex = 3; // "CSV (*.csv)", for programs
     window.Form->DataSaveDialog.Ask = [&](const QString&, const QString&) { return path; };
     Entry(window, "Chart2", SaveData)->trigger();
     QFile file(path);
@@ -451,7 +455,9 @@ void DayDataTest::savedCsvReadsBackToTheSameDoubles()
     QVERIFY(text.startsWith(QStringLiteral("\"Время, ч\",\"Высота, град\",\"Азимут, град\"\r\n")));
     QList<QStringList> rows = Rows(text, QLatin1Char(','), QStringLiteral("\r\n"));
     rows.front() = Header;
-    CompareTable(rows, QStringLiteral("."), 0, 0);
+    CompareTable(rows, QStringLiteral("."), 0);
+    QVERIFY(text.contains(QStringLiteral("\r\n0.8,")));
+    QVERIFY(text.contains(QStringLiteral("\r\n12.0,")));
     QVERIFY(window.Errors.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({QStringLiteral("day.csv")}));
 }
@@ -465,6 +471,7 @@ void DayDataTest::csvDialogAddsTheExtensionAndCancelWritesNothing()
     QStringList offered;
     window.Form->DataSaveDialog.Ask = [&](const QString&, const QString& name) {
         offered << name;
+        window.Form->DataSaveDialog.FilterIndex = 2; // the user picks "CSV для электронных таблиц (*.csv)"
         return answers.takeFirst();
     };
     Entry(window, "Chart1", SaveData)->trigger();
@@ -485,7 +492,8 @@ void DayDataTest::csvToAMissingFolderIsReported()
     const QString path = folder.filePath(QStringLiteral("missing/day.csv"));
     window.Form->DataSaveDialog.Ask = [&](const QString&, const QString&) { return path; };
     Entry(window, "Chart1", SaveData)->trigger();
-    QCOMPARE(window.Errors, QStringList({QStringLiteral("Cannot create file %1.").arg(path)}));
+    QCOMPARE(window.Errors, QStringList({QStringLiteral("Не удалось сохранить файл «%1»: папки «%2» нет.")
+                                             .arg(path, folder.filePath(QStringLiteral("missing")))}));
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 

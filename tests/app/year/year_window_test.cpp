@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 
 #include <cmath>
 
@@ -211,8 +212,10 @@ void YearWindowTest::entryWaitsForAnAcceptedPlotAndOpensOneWindow()
         const QList<QAction*> actions =
             m_window->Form->findChild<QMenu*>(QString::fromLatin1(chart))->actions();
         const qsizetype at = actions.indexOf(&Entry());
-        QVERIFY(at > 0);
-        QCOMPARE(actions[at - 1]->text(), QStringLiteral("Сохранить данные…"));
+        const auto saveData = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text() == QStringLiteral("Сохранить данные…");
+        });
+        QVERIFY(saveData != actions.end() && saveData - actions.begin() < at);
         QVERIFY(at < actions.indexOf(actions.back()));
         QCOMPARE(actions.back()->text(), QStringLiteral("Справка"));
     }
