@@ -122,6 +122,7 @@ void TMonthChart::AddDayLine(std::int32_t day, const QPen& pen, const QString& l
 void TMonthChart::Finish()
 {
     m_series.End();
+    m_drawn = true;
     Settle();
     AccountForChanges();
 }
@@ -167,7 +168,10 @@ void TMonthChart::ShowDayReadout(std::int32_t day, const QList<double>& values, 
 void TMonthChart::resizeEvent(QResizeEvent* event)
 {
     TReadableChart::resizeEvent(event);
-    Settle();
+    // An empty chart, as the window is first shown, is laid out by its first drawing.
+    if (m_drawn) {
+        Settle();
+    }
 }
 
 } // namespace orvelis

@@ -71,6 +71,7 @@ private:
     QCategoryAxis* m_monthAxis; // owned by the chart
     chart::TChartAxis m_leftAxis;
     TSeriesPool m_series;
+    bool m_drawn = false; // a drawing has finished
 };
 
 } // namespace orvelis

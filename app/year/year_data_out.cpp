@@ -3,64 +3,33 @@
 
 #include "app/year/year_data_out.h"
 
-#include "app/export/file_errors.h"
+#include "app/export/chart_image.h"
 #include "app/export/file_saving.h"
 #include "app/export/save_dialog.h"
-#include "app/export/widget_export.h"
+#include "app/export/start_folder.h"
 
-#include <QBuffer>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QSaveFile>
+
+#include <algorithm>
 
 namespace orvelis {
 namespace {
 
-// Replaces the file whole or leaves it as it was; a failure says why in Russian.
-void SaveWhole(const QString& fileName, const QByteArray& bytes)
+bool AskForFile(TSaveDialog& dialog, TSavedKind kind)
 {
-    QSaveFile file(fileName);
-    try {
-        SaveFileBytes(file, bytes);
-    } catch (const EFileCreateError&) {
-        throw EYearFileError(
-            fileName, QStringLiteral("его не удалось создать или заменить; есть ли такая папка и можно "
-                                     "ли в неё записывать?"));
-    } catch (const EStreamWriteError&) {
-        throw EYearFileError(fileName, QStringLiteral("он записан не целиком; хватает ли места на диске?"));
-    }
-}
-
-bool AskForFile(TSaveDialog& dialog)
-{
-    dialog.InitialDir = QCoreApplication::applicationDirPath();
+    dialog.InitialDir = StartFolder(kind);
     return dialog.Execute();
-}
-
-QByteArray PngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
 
-EYearFileError::EYearFileError(const QString& fileName, const QString& reason)
-    : std::runtime_error(
-          QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(fileName, reason).toStdString())
-{
-}
-
 const std::vector<TTableFileType>& TableFileTypes()
 {
-    static const std::vector<TTableFileType> types{{QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"),
-                                                    [](const TTableSource& table, const TRegionalFormat&) {
-                                                        return CsvBytes(table(ProgramNumbers()));
-                                                    }}};
+    static const std::vector<TTableFileType> types{
+        {QStringLiteral("CSV (*.csv)"), [](const TTableSource& table, const TRegionalFormat&) {
+             return CsvBytes(table(ProgramNumbers()));
+         }}};
     return types;
 }
 
@@ -71,23 +40,30 @@ void CopyTable(const TTableSource& table, const TRegionalFormat& format)
 
 void SaveTable(TSaveDialog& dialog, const TTableSource& table, const TRegionalFormat& format)
 {
-    if (!AskForFile(dialog)) {
+    if (!AskForFile(dialog, TSavedKind::Document)) {
         return;
     }
-    SaveWhole(dialog.FileName, TableFileTypes().front().Bytes(table, format));
+    const std::vector<TTableFileType>& types = TableFileTypes();
+    const auto chosen =
+        static_cast<std::size_t>(std::clamp(dialog.FilterIndex, 1, static_cast<int>(types.size())));
+    SaveDataFile(dialog.FileName, types[chosen - 1].Bytes(table, format));
 }
 
 void SaveImage(TSaveDialog& dialog, QWidget& widget)
 {
-    if (!AskForFile(dialog)) {
+    if (!AskForFile(dialog, TSavedKind::Picture)) {
         return;
     }
-    SaveWhole(dialog.FileName, PngBytes(ExportedImage(widget)));
+    SaveDataFile(dialog.FileName, WidgetPng(widget));
 }
 
 void PrepareTableDialog(TSaveDialog& dialog)
 {
-    dialog.Filter = TableFileTypes().front().Filter;
+    QStringList filters;
+    for (const TTableFileType& type : TableFileTypes()) {
+        filters << type.Filter;
+    }
+    dialog.Filter = filters.join(QStringLiteral(";;"));
 }
 
 void PrepareImageDialog(TSaveDialog& dialog)

@@ -26,6 +26,19 @@ double ThreadCpuMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+void MeasureRuns(const char* name, int runs, TPaintWatch& watch, const std::function<void(int run)>& action)
+{
+    for (int run = 0; run < runs; ++run) {
+        const double cpu = ThreadCpuMilliseconds();
+        std::printf("%s %.3f\n", name,
+                    MillisecondsToPaint(
+                        watch, [&] { action(run); }, name));
+        std::printf("%s-cpu %.3f\n", name, ThreadCpuMilliseconds() - cpu);
+        // The loop goes idle between two inputs, as it does between a user's.
+        QCoreApplication::processEvents();
+    }
+}
+
 void CollectMessages(QStringList& messages)
 {
     auto& operations = orvelis::MessageOperations();

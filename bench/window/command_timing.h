@@ -43,6 +43,11 @@ void CheckNoMessage(const QStringList& messages);
 // `what` was not repainted.
 double MillisecondsToPaint(TPaintWatch& watch, const std::function<void()>& action, const char* what);
 
+// Runs `action` `runs` times, each given its run's number and timed as MillisecondsToPaint times it, and
+// prints each run's time to the repaint, "<name> T", and the CPU time the program's thread spent on it,
+// "<name>-cpu T", which other work on a shared machine disturbs less. The loop goes idle between two runs.
+void MeasureRuns(const char* name, int runs, TPaintWatch& watch, const std::function<void(int run)>& action);
+
 // Runs Orvelis and, once its window has been painted on screen, `measure` with the messages collected so far
 // (see CollectMessages), then quits. Returns the exit status: 1 when `measure` threw, its error printed after
 // `program`'s name on standard error.

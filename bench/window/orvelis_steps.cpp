@@ -41,22 +41,6 @@ void PageDown(QWidget& focused, QEvent::Type type, bool repeat)
     QCoreApplication::sendEvent(&focused, &key);
 }
 
-// Prints each run's time to the repaint, "<name> T", and the CPU time the program's thread spent on it,
-// "<name>-cpu T", which other work on a shared machine disturbs less.
-void Measure(const char* name, int runs, bench::TPaintWatch& watch,
-             const std::function<void(int run)>& action)
-{
-    for (int run = 0; run < runs; ++run) {
-        const double cpu = bench::ThreadCpuMilliseconds();
-        std::printf("%s %.3f\n", name,
-                    bench::MillisecondsToPaint(
-                        watch, [&] { action(run); }, name));
-        std::printf("%s-cpu %.3f\n", name, bench::ThreadCpuMilliseconds() - cpu);
-        // The loop goes idle between two inputs, as it does between a user's.
-        QCoreApplication::processEvents();
-    }
-}
-
 // Pins five days, 1 to 5 December, by the altitude chart's menu entry, and plots 22 June over them.
 void PinFiveDays(TForm1& form)
 {
@@ -136,16 +120,16 @@ void MeasureSteps(TForm1& form, const QStringList& messages)
         PageDown(tilt, QEvent::KeyPress, false);
         PageDown(tilt, QEvent::KeyRelease, false);
     };
-    Measure("step-ms", StepRuns, charts, step);
+    bench::MeasureRuns("step-ms", StepRuns, charts, step);
     bench::CheckNoMessage(messages);
 
     PinFiveDays(form);
-    Measure("step-pinned-ms", StepRuns, charts, step);
+    bench::MeasureRuns("step-pinned-ms", StepRuns, charts, step);
     auto& plot = bench::Find<QPushButton>(form, "Button1");
-    Measure("plot-pinned-ms", PinnedRuns, charts, [&plot](int) { plot.click(); });
+    bench::MeasureRuns("plot-pinned-ms", PinnedRuns, charts, [&plot](int) { plot.click(); });
     // Back and forth between two samples' places, so that every move shows another sample.
     bench::TPaintWatch readouts({&altitude.Overlay(), &azimuth.Overlay()}, nullptr);
-    Measure("readout-pinned-ms", PinnedRuns, readouts, [&altitude](int run) {
+    bench::MeasureRuns("readout-pinned-ms", PinnedRuns, readouts, [&altitude](int run) {
         const QRect area = altitude.viewport()->rect();
         const QPoint at(area.width() * (run % 2 == 0 ? 1 : 2) / 3, area.height() / 2);
         QMouseEvent move(QEvent::MouseMove, at, altitude.viewport()->mapToGlobal(at), Qt::NoButton,

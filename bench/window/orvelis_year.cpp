@@ -5,7 +5,8 @@
 // to its first paint, both year charts in it ("year-open-ms T"); and with --commands also an accepted plot in
 // the main window to the year charts repainted, of another date ("year-plot-ms T") and of another latitude
 // ("year-place-ms T"), and a mouse move to the readout repainted, on the year charts ("year-readout-ms T")
-// and on the sky diagram ("sky-readout-ms T"). Exits non-zero when a run fails or a command shows a message.
+// and on the sky diagram ("sky-readout-ms T"). Each time comes with the CPU time the program's thread spent
+// ("<name>-cpu T"). Exits non-zero when a run fails or a command shows a message.
 #include "bench/window/command_timing.h"
 #include "bench/window/paint_watch.h"
 
@@ -31,14 +32,12 @@ namespace {
 constexpr int PlotRuns = 201;
 constexpr int ReadoutRuns = 201;
 
-// Moves the pointer over the viewport to `at`, with no button held, and runs the event loop until the
-// watched readouts have been repainted; returns the milliseconds that took.
-double TimeReadout(QWidget& viewport, QPoint at, bench::TPaintWatch& readouts)
+// Moves the pointer over the viewport to `at`, with no button held.
+void MoveOver(QWidget& viewport, QPoint at)
 {
     QMouseEvent move(QEvent::MouseMove, at, viewport.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    return bench::MillisecondsToPaint(
-        readouts, [&] { QCoreApplication::sendEvent(&viewport, &move); }, "the readout after a move");
+    QCoreApplication::sendEvent(&viewport, &move);
 }
 
 // A day's place on a year chart, halfway up.
@@ -46,20 +45,6 @@ QPoint DayPlace(orvelis::TMonthChart& chart, int day)
 {
     const orvelis::chart::TAxisSpan span = chart.LeftSpan();
     return chart.PixelOf({static_cast<double>(day), (span.Min + span.Max) / 2}).toPoint();
-}
-
-// Accepted plots with the field's two texts in turn, each timed to the year charts repainted.
-void TimePlots(const char* measure, QPushButton& plotButton, QLineEdit& field, const QString& even,
-               const QString& odd, bench::TPaintWatch& charts)
-{
-    for (int run = 0; run < PlotRuns; ++run) {
-        field.setText(run % 2 == 0 ? even : odd);
-        const double ms = bench::MillisecondsToPaint(
-            charts, [&plotButton] { plotButton.click(); }, "the year charts after a plot");
-        std::printf("%s %.3f\n", measure, ms);
-        // The loop goes idle between two clicks, as it does between a user's.
-        QCoreApplication::processEvents();
-    }
 }
 
 void MeasureCommands(TForm1& form, orvelis::TYearWindow& year)
@@ -71,17 +56,22 @@ void MeasureCommands(TForm1& form, orvelis::TYearWindow& year)
     // Two dates in turn, so that every plot shows the year window another day; then two latitudes in turn,
     // so that every plot shows it another year.
     bench::TPaintWatch charts({dayChart.viewport(), heightChart.viewport()}, nullptr);
-    TimePlots("year-plot-ms", plotButton, *bench::Find<QComboBox>(form, "ComboBox2").lineEdit(),
-              QStringLiteral("15"), QStringLiteral("22"), charts);
+    const auto plots = [&](const char* name, QLineEdit& field, const QString& even, const QString& odd) {
+        bench::MeasureRuns(name, PlotRuns, charts, [&](int run) {
+            field.setText(run % 2 == 0 ? even : odd);
+            plotButton.click();
+        });
+    };
+    plots("year-plot-ms", *bench::Find<QComboBox>(form, "ComboBox2").lineEdit(), QStringLiteral("15"),
+          QStringLiteral("22"));
     auto& latitude = bench::Find<QLineEdit>(form, "Edit2");
-    TimePlots("year-place-ms", plotButton, latitude, QStringLiteral("60"), latitude.text(), charts);
+    plots("year-place-ms", latitude, QStringLiteral("60"), latitude.text());
 
     // Back and forth between two days' places, so that every move shows another day.
     bench::TPaintWatch readouts({&dayChart.Overlay(), &heightChart.Overlay()}, nullptr);
-    for (int run = 0; run < ReadoutRuns; ++run) {
-        const QPoint at = DayPlace(dayChart, run % 2 == 0 ? 100 : 250);
-        std::printf("year-readout-ms %.3f\n", TimeReadout(*dayChart.viewport(), at, readouts));
-    }
+    bench::MeasureRuns("year-readout-ms", ReadoutRuns, readouts, [&](int run) {
+        MoveOver(*dayChart.viewport(), DayPlace(dayChart, run % 2 == 0 ? 100 : 250));
+    });
 
     bench::Find<QTabWidget>(year, "YearTabs").setCurrentIndex(1);
     auto& sky = bench::Find<orvelis::TSunPathChart>(year, "SunPathChart");
@@ -95,10 +85,8 @@ void MeasureCommands(TForm1& form, orvelis::TYearWindow& year)
         return sky.PixelOf({*sample.Azimuth, 90 - *sample.Altitude}).toPoint();
     };
     bench::TPaintWatch skyReadout({&sky.Overlay()}, nullptr);
-    for (int run = 0; run < ReadoutRuns; ++run) {
-        const QPoint at = place(run % 2 == 0 ? 60 : 45);
-        std::printf("sky-readout-ms %.3f\n", TimeReadout(*sky.viewport(), at, skyReadout));
-    }
+    bench::MeasureRuns("sky-readout-ms", ReadoutRuns, skyReadout,
+                       [&](int run) { MoveOver(*sky.viewport(), place(run % 2 == 0 ? 60 : 45)); });
 }
 
 void Measure(TForm1& form, bool commands, const QStringList& messages)
@@ -111,6 +99,7 @@ void Measure(TForm1& form, bool commands, const QStringList& messages)
 
     // The window is made inside its entry's command; it paints its two year charts in its first pass.
     orvelis::TYearEntry& entry = form.YearEntry();
+    const double cpu = bench::ThreadCpuMilliseconds();
     const bench::Clock::time_point start = bench::Clock::now();
     entry.Entry().trigger();
     orvelis::TYearWindow* year = entry.Window();
@@ -122,7 +111,8 @@ void Measure(TForm1& form, bool commands, const QStringList& messages)
                                nullptr);
     bench::MillisecondsToPaint(
         painted, [] {}, "the year window");
-    std::printf("year-open-ms %.3f\n", bench::MillisecondsSince(start));
+    std::printf("year-open-ms %.3f\nyear-open-ms-cpu %.3f\n", bench::MillisecondsSince(start),
+                bench::ThreadCpuMilliseconds() - cpu);
     if (commands) {
         MeasureCommands(form, *year);
     }
