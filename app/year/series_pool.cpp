@@ -27,7 +27,13 @@ QLineSeries& TSeriesPool::Line(const QString& legend)
 
 QAreaSeries& TSeriesPool::Band(const QString& legend)
 {
-    return Next<QAreaSeries>(legend, [] { return new QAreaSeries(new QLineSeries, new QLineSeries); });
+    // An area series does not own its bounding lines: made its children, they go with it.
+    return Next<QAreaSeries>(legend, [] {
+        auto* band = new QAreaSeries;
+        band->setUpperSeries(new QLineSeries(band));
+        band->setLowerSeries(new QLineSeries(band));
+        return band;
+    });
 }
 
 QScatterSeries& TSeriesPool::Dots(const QString& legend)
