@@ -22,9 +22,6 @@ QFont LegendFont()
     return font;
 }
 
-// Enough for the labels and the room they take to settle; they settle in two or three.
-constexpr int MostLayoutRounds = 5;
-
 // Asks the chart to bring itself up to date from the event loop, ahead of the repaint that follows.
 QEvent::Type UpToDateRequest()
 {
@@ -252,11 +249,7 @@ void TChart::ShowReadout(double x, const QList<double>& values, const QStringLis
         HideReadout();
         return;
     }
-    orvelis::chart::TReadoutPicture picture{{PixelOf({x, left.Max}), PixelOf({x, left.Min})}, {}, text};
-    for (const double value : values)
-        if (value >= left.Min && value <= left.Max)
-            picture.Markers.append(PixelOf({x, value}));
-    Overlay().ShowReadout(picture);
+    Overlay().ShowReadout(ColumnReadout(x, left, values, text));
     SetReading(orvelis::chart::TChartReading{x, bottom, text});
 }
 
@@ -338,7 +331,7 @@ void TChart::BringUpToDate()
     // to come first, it would record the items' new places as where they were drawn, and the old places
     // would never be repainted: the stale labels of a previous range. So that call runs now.
     if (Refresh())
-        QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+        AccountForChanges();
 }
 
 bool TChart::Refresh()
@@ -356,35 +349,25 @@ bool TChart::Refresh()
         m_bottomAxis.SetSpan(DataSpan(&TLineSeries::XSpan));
         m_leftAxis.SetSpan(DataSpan(&TLineSeries::YSpan));
     }
-    // The labels change the room the axes take, and that room changes which labels fit and how far the top
-    // and right labels reach out. Rounds go on until nothing moves, so that what the chart shows depends on
-    // its data and spans alone, never on the range it showed before.
-    for (int round = 0; round < MostLayoutRounds; ++round) {
-        const bool relabelled = UpdateAxes();
-        if (!LayOut() && !relabelled)
-            break;
-    }
-    Overlay().ChartChanged();
+    // The top and right labels reach out beyond the plot as far as the labels that fit put them.
+    SettleLayout([this](const QRectF& plot) { return UpdateAxes(plot); },
+                 [this](const QRectF& plot) { return Margins(plot); });
     return true;
 }
 
-bool TChart::UpdateAxes()
+bool TChart::UpdateAxes(const QRectF& plot)
 {
-    const QRectF plot = chart()->plotArea();
     const bool bottomChanged = m_bottomAxis.Update(plot.width());
     const bool leftChanged = m_leftAxis.Update(plot.height());
     return bottomChanged || leftChanged;
 }
 
-bool TChart::LayOut()
+QMargins TChart::Margins(const QRectF& plot) const
 {
     // A label on the plot's right or top edge reaches beyond it; Qt leaves no room for that.
-    const QRectF plot = chart()->plotArea();
     const auto right = static_cast<int>(std::ceil(m_bottomAxis.HighEndOverhang(plot.width())));
     const auto top = static_cast<int>(std::ceil(m_leftAxis.HighEndOverhang(plot.height())));
-    chart()->setMargins(m_margins + QMargins(0, top, right, 0));
-    chart()->layout()->activate();
-    return chart()->plotArea() != plot;
+    return m_margins + QMargins(0, top, right, 0);
 }
 
 orvelis::chart::TAxisSpan TChart::DataSpan(TSeriesSpan span) const

@@ -143,8 +143,8 @@ private:
     void ScheduleUpdate();
     void BringUpToDate();
     bool Refresh();
-    bool UpdateAxes();
-    bool LayOut();
+    bool UpdateAxes(const QRectF& plot);
+    QMargins Margins(const QRectF& plot) const;
     orvelis::chart::TAxisSpan DataSpan(TSeriesSpan span) const;
     void TrackPointer(QPoint at);
     void SetReading(std::optional<orvelis::chart::TChartReading> reading);

@@ -3,7 +3,7 @@
 
 #include "app/chart/chart_overlay.h"
 
-#include "app/export/widget_export.h"
+#include "app/chart/screen_only.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -4,6 +4,8 @@
 #include "app/chart/readable_view.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QKeyEvent>
 
 namespace orvelis::chart {
@@ -15,6 +17,9 @@ bool IsMenuKey(const QKeyEvent& event)
     return (event.key() == Qt::Key_Menu && event.modifiers() == Qt::NoModifier) ||
            (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
 }
+
+// Enough for the labels and the room they take to settle; they settle in two or three.
+constexpr int MostLayoutRounds = 5;
 
 } // namespace
 
@@ -30,6 +35,38 @@ TReadableView::TReadableView(QChart* content, QList<int> readoutKeys, QWidget* p
 QPointF TReadableView::PixelOf(QPointF value) const
 {
     return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value)));
+}
+
+TReadoutPicture TReadableView::ColumnReadout(double x, const TAxisSpan& drawn, const QList<double>& values,
+                                             const QStringList& text) const
+{
+    TReadoutPicture picture{{PixelOf({x, drawn.Max}), PixelOf({x, drawn.Min})}, {}, text};
+    for (const double value : values) {
+        if (value >= drawn.Min && value <= drawn.Max) {
+            picture.Markers.append(PixelOf({x, value}));
+        }
+    }
+    return picture;
+}
+
+void TReadableView::AccountForChanges()
+{
+    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+}
+
+void TReadableView::SettleLayout(const std::function<bool(const QRectF& plot)>& relabel,
+                                 const std::function<QMargins(const QRectF& plot)>& margins)
+{
+    for (int round = 0; round < MostLayoutRounds; ++round) {
+        const QRectF plot = chart()->plotArea();
+        const bool relabelled = relabel(plot);
+        chart()->setMargins(margins(plot));
+        chart()->layout()->activate();
+        if (!relabelled && chart()->plotArea() == plot) {
+            break;
+        }
+    }
+    m_overlay->ChartChanged();
 }
 
 void TReadableView::keyPressEvent(QKeyEvent* event)

@@ -3,7 +3,7 @@
 
 #include "app/compare/comparison.h"
 
-#include "app/window/chart_menu.h"
+#include "app/shell/chart_menu.h"
 
 #include <QAction>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/export/sample_table.h"
+#include "app/day/plotted_day.h"
 
 #include <QColor>
 

@@ -3,6 +3,7 @@
 
 #include "app/export/chart_image.h"
 
+#include "app/chart/screen_only.h"
 #include "app/export/widget_export.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/export/plotted_day.h"
+#include "app/day/plotted_day.h"
 
 #include <QString>
 

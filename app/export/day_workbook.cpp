@@ -3,6 +3,8 @@
 
 #include "app/export/day_workbook.h"
 
+#include "app/day/day_texts.h"
+
 #include "app/export/sample_table.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 
 #include "app/export/sample_table.h"
 
+#include "app/day/day_texts.h"
 #include "app/export/csv_record.h"
 #include "app/locale/regional_format.h"
 #include "solar/calendar.h"

@@ -3,29 +3,11 @@
 
 #include "app/export/widget_export.h"
 
+#include "app/chart/screen_only.h"
 #include "app/export/bitmap_encoder.h"
 #include "app/export/file_saving.h"
 
 namespace orvelis {
-
-TScreenOnlyLeftOut::TScreenOnlyLeftOut(QWidget& widget)
-{
-    for (QWidget* child : widget.findChildren<QWidget*>())
-        if (child->property(ScreenOnlyProperty).toBool())
-            m_children.append(child);
-    SetDrawingForImage(true);
-}
-
-TScreenOnlyLeftOut::~TScreenOnlyLeftOut()
-{
-    SetDrawingForImage(false);
-}
-
-void TScreenOnlyLeftOut::SetDrawingForImage(bool drawing)
-{
-    for (QWidget* child : m_children)
-        child->setProperty(DrawingForImageProperty, drawing);
-}
 
 QImage ExportedImage(QWidget& widget)
 {

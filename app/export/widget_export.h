@@ -10,28 +10,6 @@
 
 namespace orvelis {
 
-// A child widget whose property ScreenOnlyProperty is true shows something on the screen only (a focus frame,
-// a readout under the pointer). While ExportedImage draws, its property DrawingForImageProperty is true, and
-// it paints nothing.
-inline constexpr char ScreenOnlyProperty[] = "screenOnly";
-inline constexpr char DrawingForImageProperty[] = "drawingForImage";
-
-// Tells the widget's screen-only children, for as long as it lives, that the widget is drawn for an image or
-// a page. Hiding them instead would repaint the widget on the screen in the middle of this drawing.
-class TScreenOnlyLeftOut
-{
-public:
-    explicit TScreenOnlyLeftOut(QWidget& widget);
-    ~TScreenOnlyLeftOut();
-    TScreenOnlyLeftOut(const TScreenOnlyLeftOut&) = delete;
-    TScreenOnlyLeftOut& operator=(const TScreenOnlyLeftOut&) = delete;
-
-private:
-    void SetDrawingForImage(bool drawing);
-
-    QList<QWidget*> m_children;
-};
-
 // The widget drawn with its own painting, as on its screen: an opaque (RGB32) image of its client area
 // (rect()) in the screen's device pixels, the client size times the device pixel ratio, rounded, with that
 // ratio set on the image. 529 x 209 pixels for a 529 x 209 widget at 96 dpi, 794 x 314 at a ratio of 1.5.

@@ -3,6 +3,8 @@
 
 #include "app/reading/chart_description.h"
 
+#include "app/day/day_texts.h"
+
 namespace orvelis {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/reading/day_readout.h"
 
 #include "app/chart/chart.h"
+#include "app/day/day_texts.h"
 #include "app/locale/regional_format.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ QString TDayReadout::Degrees(std::optional<double> value) const
 {
     if (!value)
         return QStringLiteral("нет значения");
-    return m_format.Fixed(*value, 2) + QStringLiteral("°");
+    return AngleText(*value, m_format);
 }
 
 } // namespace orvelis

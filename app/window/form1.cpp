@@ -13,20 +13,19 @@
 #include "app/export/widget_export.h"
 #include "app/help/help_window.h"
 #include "app/reading/chart_description.h"
-#include "app/reading/date_text.h"
 #include "app/reading/day_readout.h"
 #include "app/reading/day_summary.h"
-#include "app/window/accessible_text.h"
-#include "app/window/application.h"
-#include "app/window/chart_menu.h"
-#include "app/window/enter_press.h"
-#include "app/window/focus_return.h"
-#include "app/window/focus_ring.h"
-#include "app/window/message_operations.h"
+#include "app/shell/accessible_text.h"
+#include "app/shell/application.h"
+#include "app/shell/chart_menu.h"
+#include "app/shell/enter_press.h"
+#include "app/shell/focus_return.h"
+#include "app/shell/focus_ring.h"
+#include "app/shell/message_operations.h"
+#include "app/shell/window_placement.h"
 #include "app/window/month_list.h"
 #include "app/window/series_sink.h"
 #include "app/window/step_keys.h"
-#include "app/window/window_placement.h"
 #include "app/year/year_entry.h"
 #include "solar/day_events.h"
 #include "solar/input_checks.h"
@@ -297,11 +296,8 @@ void TForm1::Button1Click()
     }
     orvelis::TSeriesSink sink(*Series1, *Series2, *Series3, *Series4);
     const solar::TDayInputs plotted{SolarState.Tilt, SolarState.Latitude, SolarState.D}; // the run reduces D
-    m_plotted.Samples = solar::SampleAndCollectPath(SolarState, sink);
-    m_plotted.Inputs = plotted;
-    m_plotted.Events = solar::DayEvents(solar::PrepareDay(plotted));
-    m_plotted.Date = orvelis::DateText(solar::MonthDayOf(plotted.DayNumber).value());
-    m_plotted.Month = ui->ComboBox1->itemText(MonthPosition());
+    m_plotted = orvelis::MakePlottedDay(plotted, solar::SampleAndCollectPath(SolarState, sink),
+                                        ui->ComboBox1->itemText(MonthPosition()));
     m_comparison->Plotted({plotted, SolarState.Day, MonthPosition()});
     QLabel& summary = *ui->DaySummaryLabel;
     m_plotted.KeyNumbers =

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/export/plotted_day.h"
+#include "app/day/plotted_day.h"
 #include "app/export/print_dialog.h"
 #include "app/export/save_dialog.h"
 #include "app/locale/regional_format.h"

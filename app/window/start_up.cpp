@@ -3,7 +3,7 @@
 
 #include "app/window/start_up.h"
 
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "app/window/form1.h"
 
 #include <QLibraryInfo>

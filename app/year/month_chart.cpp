@@ -4,7 +4,7 @@
 #include "app/year/month_chart.h"
 
 #include "app/chart/chart_look.h"
-#include "app/year/year_texts.h"
+#include "app/day/date_text.h"
 #include "solar/calendar.h"
 
 #include <QGraphicsLayout>
@@ -18,9 +18,6 @@ namespace {
 static_assert(TMonthChart::YearEnd == solar::DaysInYear + 0.5);
 
 constexpr QMargins Margins{2, 2, 8, 2};
-// Enough for the labels and the room they take to settle; they settle in two.
-constexpr int MostLayoutRounds = 5;
-
 // Months as categories a day wide each, named in their middle, a grid line between two.
 QCategoryAxis* MonthAxis(QChart& chart)
 {
@@ -49,10 +46,10 @@ void ReplacePoints(QXYSeries& series, const QList<QPointF>& points)
 } // namespace
 
 TMonthChart::TMonthChart(QWidget* parent)
-    : TReadableChart(new QChart,
-                     {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
-                      Qt::Key_End, Qt::Key_Return, Qt::Key_Enter},
-                     parent),
+    : chart::TReadableChart(new QChart,
+                            {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                             Qt::Key_End, Qt::Key_Return, Qt::Key_Enter},
+                            parent),
       m_monthAxis(MonthAxis(*chart())), m_leftAxis(*chart(), Qt::AlignLeft, chart::AxisFont()),
       m_series(*chart(), [this](QAbstractSeries& series) {
           series.attachAxis(m_monthAxis);
@@ -129,18 +126,11 @@ void TMonthChart::Finish()
 
 void TMonthChart::Settle()
 {
-    // The left labels change the room the axis takes, and that room which labels fit.
-    for (int round = 0; round < MostLayoutRounds; ++round) {
-        const QRectF plot = chart()->plotArea();
-        const bool relabelled = m_leftAxis.Update(plot.height());
-        const auto top = static_cast<int>(std::ceil(m_leftAxis.HighEndOverhang(plot.height())));
-        chart()->setMargins(Margins + QMargins(0, top, 0, 0));
-        chart()->layout()->activate();
-        if (!relabelled && chart()->plotArea() == plot) {
-            break;
-        }
-    }
-    Overlay().ChartChanged();
+    SettleLayout([this](const QRectF& plot) { return m_leftAxis.Update(plot.height()); },
+                 [this](const QRectF& plot) {
+                     const auto top = static_cast<int>(std::ceil(m_leftAxis.HighEndOverhang(plot.height())));
+                     return Margins + QMargins(0, top, 0, 0);
+                 });
 }
 
 std::optional<std::int32_t> TMonthChart::DayAt(QPoint at) const
@@ -154,20 +144,12 @@ std::optional<std::int32_t> TMonthChart::DayAt(QPoint at) const
 
 void TMonthChart::ShowDayReadout(std::int32_t day, const QList<double>& values, const QStringList& text)
 {
-    const chart::TAxisSpan span = m_leftAxis.DrawnSpan();
-    const auto x = static_cast<double>(day);
-    chart::TReadoutPicture picture{{PixelOf({x, span.Max}), PixelOf({x, span.Min})}, {}, text};
-    for (const double value : values) {
-        if (value >= span.Min && value <= span.Max) {
-            picture.Markers.append(PixelOf({x, value}));
-        }
-    }
-    ShowReadout(picture);
+    ShowReadout(ColumnReadout(static_cast<double>(day), m_leftAxis.DrawnSpan(), values, text));
 }
 
 void TMonthChart::resizeEvent(QResizeEvent* event)
 {
-    TReadableChart::resizeEvent(event);
+    chart::TReadableChart::resizeEvent(event);
     // An empty chart, as the window is first shown, is laid out by its first drawing.
     if (m_drawn) {
         Settle();

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/chart/chart_axis.h"
-#include "app/year/readable_chart.h"
-#include "app/year/series_pool.h"
+#include "app/chart/readable_chart.h"
+#include "app/chart/series_pool.h"
 
 #include <QColor>
 #include <QList>
@@ -22,7 +22,7 @@ namespace orvelis {
 // day one unit wide), and on the left a value axis labelled at round values as the main window's charts are.
 // Lines, bands and the legend are its filler's; the readout keys are Left, Right, Page Up, Page Down, Home,
 // End and Return.
-class TMonthChart : public TReadableChart
+class TMonthChart : public chart::TReadableChart
 {
     Q_OBJECT
 
@@ -70,7 +70,7 @@ private:
 
     QCategoryAxis* m_monthAxis; // owned by the chart
     chart::TChartAxis m_leftAxis;
-    TSeriesPool m_series;
+    chart::TSeriesPool m_series;
     bool m_drawn = false; // a drawing has finished
 };
 

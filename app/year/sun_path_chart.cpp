@@ -5,8 +5,9 @@
 
 #include "app/chart/axis_number_format.h"
 #include "app/chart/chart_look.h"
+#include "app/day/date_text.h"
+#include "app/day/day_texts.h"
 #include "app/locale/regional_format.h"
-#include "app/year/year_texts.h"
 
 #include <QGraphicsLayout>
 #include <QtCharts/QPolarChart>
@@ -94,7 +95,7 @@ bool NeverAbove(const std::vector<solar::TPathSample>& samples)
 } // namespace
 
 TSunPathChart::TSunPathChart(const TRegionalFormat& format, QWidget* parent)
-    : TReadableChart(
+    : chart::TReadableChart(
           new QPolarChart,
           {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}, parent),
       m_format(format), m_azimuthAxis(Axis(static_cast<QPolarChart&>(*chart()),
@@ -113,9 +114,9 @@ TSunPathChart::TSunPathChart(const TRegionalFormat& format, QWidget* parent)
     legend.setLabelColor(Qt::black);
     SetNumberLocale(format.Locale());
     connect(chart(), &QChart::plotAreaChanged, this, [this] { PlaceHourLabels(); });
-    connect(this, &TReadableChart::pointedAt, this, &TSunPathChart::PointedAt);
-    connect(this, &TReadableChart::pointerLeft, this, &TSunPathChart::Hide);
-    connect(this, &TReadableChart::readoutKey, this, &TSunPathChart::Key);
+    connect(this, &chart::TReadableChart::pointedAt, this, &TSunPathChart::PointedAt);
+    connect(this, &chart::TReadableChart::pointerLeft, this, &TSunPathChart::Hide);
+    connect(this, &chart::TReadableChart::readoutKey, this, &TSunPathChart::Key);
 }
 
 void TSunPathChart::SetNumberLocale(const QLocale& locale)
@@ -253,7 +254,7 @@ void TSunPathChart::PlaceHourLabels()
 void TSunPathChart::resizeEvent(QResizeEvent* event)
 {
     Hide();
-    TReadableChart::resizeEvent(event);
+    chart::TReadableChart::resizeEvent(event);
 }
 
 QPointF TSunPathChart::PlacePixel(TPathPlace place) const
@@ -332,8 +333,8 @@ void TSunPathChart::Show(TPathPlace place)
     ShowReadout({{at, at},
                  {at},
                  {DateText(path.DayNumber), QStringLiteral("время %1 ч").arg(m_format.Fixed(sample.T, 1)),
-                  QStringLiteral("высота ") + DegreesText(*sample.Altitude, m_format),
-                  QStringLiteral("азимут ") + DegreesText(*sample.Azimuth, m_format)}});
+                  QStringLiteral("высота ") + AngleText(*sample.Altitude, m_format),
+                  QStringLiteral("азимут ") + AngleText(*sample.Azimuth, m_format)}});
 }
 
 void TSunPathChart::Hide()

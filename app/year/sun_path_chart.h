@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "app/year/readable_chart.h"
-#include "app/year/series_pool.h"
+#include "app/chart/readable_chart.h"
+#include "app/chart/series_pool.h"
 #include "app/year/sun_paths.h"
 
 #include <QGraphicsSimpleTextItem>
@@ -36,7 +36,7 @@ struct TPathPlace
 // with its hour. Its readout shows the sample above the horizon nearest the pointer, or the one the keys step
 // to: Left and Right a sample along the path, Page Up and Page Down the previous and the next path, Home and
 // End the path's first and last.
-class TSunPathChart : public TReadableChart
+class TSunPathChart : public chart::TReadableChart
 {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ private:
     QCategoryAxis* m_zenithAxis;     // owned by the chart
     std::vector<TSunPath> m_paths;
     std::vector<QList<QLineSeries*>> m_pathLines;
-    TSeriesPool m_series;
+    chart::TSeriesPool m_series;
     struct THourLabel
     {
         QPointF At; // in the axes' values

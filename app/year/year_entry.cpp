@@ -3,7 +3,7 @@
 
 #include "app/year/year_entry.h"
 
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "app/year/year_window.h"
 
 #include <QAction>

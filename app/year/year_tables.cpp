@@ -3,9 +3,10 @@
 
 #include "app/year/year_tables.h"
 
+#include "app/day/date_text.h"
+#include "app/day/day_texts.h"
 #include "app/export/csv_record.h"
 #include "app/locale/regional_format.h"
-#include "app/year/year_texts.h"
 
 #include <optional>
 

@@ -3,13 +3,14 @@
 
 #include "app/year/year_window.h"
 
+#include "app/day/date_text.h"
+#include "app/day/day_texts.h"
 #include "app/export/data_out.h"
-#include "app/export/plotted_day.h"
 #include "app/help/help_window.h"
 #include "app/locale/regional_format.h"
-#include "app/window/application.h"
-#include "app/window/chart_menu.h"
-#include "app/window/window_placement.h"
+#include "app/shell/application.h"
+#include "app/shell/chart_menu.h"
+#include "app/shell/window_placement.h"
 #include "app/year/daylight_chart.h"
 #include "app/year/height_chart.h"
 #include "app/year/month_chart.h"
@@ -31,19 +32,6 @@ namespace orvelis {
 namespace {
 
 constexpr QSize WindowSize(820, 660);
-
-// Such an angle with the decimals it needs, up to four.
-QString InputDegrees(long double radians, const TRegionalFormat& format)
-{
-    QString text = format.Fixed(Degrees(radians), 4);
-    while (text.endsWith(QLatin1Char('0'))) {
-        text.chop(1);
-    }
-    if (text.endsWith(format.SeparatorText())) {
-        text.chop(format.SeparatorText().size());
-    }
-    return text + QStringLiteral("°");
-}
 
 bool SamePlace(const solar::TDayInputs& a, const solar::TDayInputs& b)
 {
@@ -136,10 +124,10 @@ void TYearWindow::DescribeCharts()
                        "построения. Влево и Вправо — по точкам пути, Page Up и Page Down — другой путь."));
 }
 
-void TYearWindow::CreateMenu(TReadableChart& chart, const TTableSource& table)
+void TYearWindow::CreateMenu(chart::TReadableChart& chart, const TTableSource& table)
 {
     auto* menu = new TChartMenu(*this, chart);
-    connect(&chart, &TReadableChart::menuRequested, menu, &TChartMenu::Popup);
+    connect(&chart, &chart::TReadableChart::menuRequested, menu, &TChartMenu::Popup);
     menu->Add(
         QStringLiteral("Копировать данные"), [this, table] { CopyTable(table, m_format); },
         QKeySequence::Copy);

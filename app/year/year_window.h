@@ -21,7 +21,9 @@ class QTabWidget;
 namespace orvelis {
 
 class TMonthChart;
+namespace chart {
 class TReadableChart;
+}
 class TRegionalFormat;
 class TSunPathChart;
 class TYearReadout;
@@ -64,7 +66,7 @@ protected:
 
 private:
     void DescribeCharts();
-    void CreateMenu(TReadableChart& chart, const TTableSource& table);
+    void CreateMenu(chart::TReadableChart& chart, const TTableSource& table);
     void ApplyRegionalFormat();
     void Refresh();
     QString PlaceText() const;

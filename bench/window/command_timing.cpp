@@ -3,8 +3,8 @@
 
 #include "bench/window/command_timing.h"
 
+#include "app/shell/message_operations.h"
 #include "app/window/form1.h"
-#include "app/window/message_operations.h"
 #include "app/window/start_up.h"
 
 #include <QCoreApplication>

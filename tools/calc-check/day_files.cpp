@@ -3,8 +3,8 @@
 
 #include "tools/calc-check/day_files.h"
 
+#include "app/shell/message_operations.h"
 #include "app/window/form1.h"
-#include "app/window/message_operations.h"
 
 #include <QAction>
 #include <QComboBox>

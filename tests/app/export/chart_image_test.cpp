@@ -4,7 +4,7 @@
 #include "app/export/chart_image.h"
 
 #include "app/export/widget_export.h"
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "tests/app/chart/sample_charts.h"
 #include "tests/app/export/file_readers.h"
 

@@ -8,7 +8,7 @@
 #include "app/export/print_dialog.h"
 #include "app/locale/regional_format.h"
 #include "app/reading/day_summary.h"
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "tests/app/chart/sample_charts.h"
 #include "tests/app/export/file_readers.h"
 #include "tests/app/export/plotted_days.h"

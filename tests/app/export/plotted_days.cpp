@@ -3,7 +3,7 @@
 
 #include "tests/app/export/plotted_days.h"
 
-#include "app/reading/date_text.h"
+#include "app/day/date_text.h"
 #include "solar/calendar.h"
 #include "solar/solar_state.h"
 #include "tests/support/months.h"

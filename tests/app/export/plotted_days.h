@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/export/plotted_day.h"
+#include "app/day/plotted_day.h"
 
 // A day as the window plots it, computed by the core from inputs in degrees and a date (the month 0 for
 // January), for the writers' tests.

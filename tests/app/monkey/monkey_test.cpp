@@ -4,7 +4,7 @@
 #include "tests/app/monkey/command_rules.h"
 #include "tests/app/monkey/window_monkey.h"
 
-#include "app/window/application.h"
+#include "app/shell/application.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -4,8 +4,8 @@
 // One plot and both exports through the real start-up and window, left by the exit button: the run that
 // tools/valgrind watches. Types 22 June, plots, saves the altitude and the azimuth chart into a temporary
 // folder and exits. Returns 0 when both bitmap files have their size and the credit was the only message.
+#include "app/shell/message_operations.h"
 #include "app/window/form1.h"
-#include "app/window/message_operations.h"
 #include "app/window/start_up.h"
 #include "tests/support/months.h"
 

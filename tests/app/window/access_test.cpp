@@ -6,7 +6,7 @@
 // save dialog or the help.
 #include "tests/app/window/window_fixture.h"
 
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "tests/support/months.h"
 
 #include <QAccessible>

@@ -4,7 +4,7 @@
 // Runs in a Russian locale, whose decimal separator is a comma.
 #include "tests/app/window/window_fixture.h"
 
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "solar/messages.h"
 #include "tests/support/core_text.h"
 #include "tests/support/months.h"

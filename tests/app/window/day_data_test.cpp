@@ -8,7 +8,7 @@
 #include "app/export/widget_export.h"
 #include "app/locale/regional_format.h"
 #include "app/reading/day_summary.h"
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "solar/day_events.h"
 #include "solar/messages.h"
 #include "solar/solar_path.h"

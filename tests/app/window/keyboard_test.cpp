@@ -5,7 +5,7 @@
 // control.
 #include "tests/app/window/window_fixture.h"
 
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "solar/messages.h"
 #include "tests/support/bitmap_file.h"
 #include "tests/support/core_text.h"

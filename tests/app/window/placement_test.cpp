@@ -4,8 +4,8 @@
 // Where the window goes on screens too small for it: the rule as a table, then the real window on a
 // 1280 x 1024 screen at several scale factors, each in a process of its own, since the factor is read once
 // when the application starts.
-#include "app/window/application.h"
-#include "app/window/window_placement.h"
+#include "app/shell/application.h"
+#include "app/shell/window_placement.h"
 
 #include <QProcess>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "tests/app/window/window_fixture.h"
 
 #include "app/export/widget_export.h"
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "tests/support/bitmap_file.h"
 #include "tests/support/months.h"
 

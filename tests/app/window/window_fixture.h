@@ -5,8 +5,8 @@
 
 #include "app/chart/chart.h"
 #include "app/chart/line_series.h"
+#include "app/shell/message_operations.h"
 #include "app/window/form1.h"
-#include "app/window/message_operations.h"
 
 #include <QComboBox>
 #include <QLineEdit>

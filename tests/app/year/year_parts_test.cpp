@@ -3,7 +3,8 @@
 
 // The year window's parts that need no window: the month step of its keys, its dates, the sky diagram's lines
 // and hour dots, the stretches of the day chart and where the window opens.
-#include "app/window/window_placement.h"
+#include "app/day/date_text.h"
+#include "app/shell/window_placement.h"
 #include "app/year/daylight_chart.h"
 #include "app/year/sun_paths.h"
 #include "app/year/year_readout.h"

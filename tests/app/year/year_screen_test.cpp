@@ -73,7 +73,7 @@ void YearScreenTest::screenShowsOnlyTheNewPlot()
     window.Form->YearEntry().Entry().trigger();
     orvelis::TYearWindow& year = *window.Form->YearEntry().Window();
     QVERIFY(QTest::qWaitForWindowExposed(&year));
-    auto& drawn = *year.findChild<orvelis::TReadableChart*>(QString::fromLatin1(chart));
+    auto& drawn = *year.findChild<orvelis::chart::TReadableChart*>(QString::fromLatin1(chart));
     if (chart == "SunPathChart") {
         year.findChild<QTabWidget*>(QStringLiteral("YearTabs"))->setCurrentWidget(&drawn);
     }

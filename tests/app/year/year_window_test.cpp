@@ -8,10 +8,12 @@
 #include "tests/support/regional_text.h"
 #include "tests/support/table_text.h"
 
+#include "app/day/date_text.h"
+#include "app/day/day_texts.h"
 #include "app/export/widget_export.h"
 #include "app/locale/regional_format.h"
 #include "app/reading/day_summary.h"
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "app/year/month_chart.h"
 #include "app/year/sun_path_chart.h"
 #include "app/year/year_entry.h"
@@ -120,7 +122,7 @@ private:
     orvelis::TSunPathChart& SunPathChart() const { return Find<orvelis::TSunPathChart>("SunPathChart"); }
     QAction* MenuEntry(QWidget& chart, const QString& text) const;
     QStringList MenuTexts(QWidget& chart) const;
-    static QStringList ShownText(const orvelis::TReadableChart& chart);
+    static QStringList ShownText(const orvelis::chart::TReadableChart& chart);
     static QPoint DayPixel(orvelis::TMonthChart& chart, int day);
     void Focus(QWidget& chart) const;
     // Plots with the latitude text given, on the day and month given.
@@ -169,7 +171,7 @@ QStringList YearWindowTest::MenuTexts(QWidget& chart) const
     return texts;
 }
 
-QStringList YearWindowTest::ShownText(const orvelis::TReadableChart& chart)
+QStringList YearWindowTest::ShownText(const orvelis::chart::TReadableChart& chart)
 {
     return chart.Overlay().ReadoutShown() ? chart.Overlay().Readout().Text : QStringList{};
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/accessible_text.h"
+#include "app/shell/accessible_text.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/focus_return.h"
+#include "app/shell/focus_return.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/window_accessible.h"
+#include "app/shell/window_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

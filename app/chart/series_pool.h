@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-namespace orvelis {
+namespace orvelis::chart {
 
 // The series of a chart, kept from one drawing to the next. A drawing asks for its series in the order they
 // are drawn in; where the series at that place is of the kind asked for, it comes back to take its new points
@@ -49,4 +49,4 @@ private:
     QStringList m_legends;
 };
 
-} // namespace orvelis
+} // namespace orvelis::chart

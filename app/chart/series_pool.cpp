@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/year/series_pool.h"
+#include "app/chart/series_pool.h"
 
 #include <QLegendMarker>
 
 #include <algorithm>
 
-namespace orvelis {
+namespace orvelis::chart {
 
 TSeriesPool::TSeriesPool(QChart& chart, std::function<void(QAbstractSeries&)> attach)
     : m_chart(chart), m_attach(std::move(attach))
@@ -84,4 +84,4 @@ void TSeriesPool::Name(QAbstractSeries& series, const QString& legend)
     }
 }
 
-} // namespace orvelis
+} // namespace orvelis::chart

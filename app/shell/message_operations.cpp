@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/message_operations.h"
+#include "app/shell/message_operations.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/chart_menu.h"
+#include "app/shell/chart_menu.h"
 
 #include "app/chart/chart.h"
-#include "app/window/application.h"
+#include "app/shell/application.h"
 
 #include <QAction>
 #include <QMenu>

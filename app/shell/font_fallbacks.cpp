@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/font_fallbacks.h"
+#include "app/shell/font_fallbacks.h"
 
 #include <QFont>
 #include <QStringList>

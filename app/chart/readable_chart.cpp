@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/year/readable_chart.h"
+#include "app/chart/readable_chart.h"
 
 #include "app/chart/chart_look.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-namespace orvelis {
+namespace orvelis::chart {
 
 TReadableChart::TReadableChart(QChart* content, QList<int> readoutKeys, QWidget* parent)
     : TReadableView(content, std::move(readoutKeys), parent)
@@ -26,11 +26,6 @@ void TReadableChart::ShowReadout(const chart::TReadoutPicture& picture)
 void TReadableChart::HideReadout()
 {
     Overlay().HideReadout();
-}
-
-void TReadableChart::AccountForChanges()
-{
-    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
 }
 
 QPointF TReadableChart::ValueAt(QPoint at) const
@@ -61,4 +56,4 @@ void TReadableChart::mouseDoubleClickEvent(QMouseEvent* event)
     QChartView::mouseDoubleClickEvent(event);
 }
 
-} // namespace orvelis
+} // namespace orvelis::chart

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/enter_press.h"
+#include "app/shell/enter_press.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

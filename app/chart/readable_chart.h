@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QtCharts/QChartView>
 
-namespace orvelis {
+namespace orvelis::chart {
 
 // A chart of the year window, read by the pointer and the keys as a readable view: the charts' plain look on
 // the altitude chart's background, the pointer's place and double clicks handed on. What the pointer and the
@@ -25,10 +25,6 @@ public:
     void ShowReadout(const chart::TReadoutPicture& picture);
     void HideReadout();
 
-    // To be called once the chart's items have changed: the scene works out which parts of the view they
-    // leave from a queued call, and were a paint to come first, the old places would never be repainted.
-    void AccountForChanges();
-
     // The value under a place of the viewport, and whether it lies in the plot.
     QPointF ValueAt(QPoint at) const;
     bool InPlot(QPoint at) const;
@@ -44,4 +40,4 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-} // namespace orvelis
+} // namespace orvelis::chart

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/application.h"
+#include "app/shell/application.h"
 
-#include "app/window/font_fallbacks.h"
-#include "app/window/message_operations.h"
-#include "app/window/window_accessible.h"
+#include "app/shell/font_fallbacks.h"
+#include "app/shell/message_operations.h"
+#include "app/shell/window_accessible.h"
 
 #include <QFileInfo>
 

@@ -42,12 +42,11 @@ struct TDayRuns
     const std::vector<TNamedRun>& Pins;
 };
 
-// An input angle back in degrees, rounded to six significant digits, which gives back what was typed: the
-// checks turned it into radians with 3.1416 for pi.
-double Degrees(long double radians);
-
-// An input angle in degrees, in at most six significant digits and no trailing zeros: "23,5" with a comma.
-QString InputNumber(long double radians, const TRegionalFormat& format);
+// The plotted day of an accepted plot: the inputs the checks stored, the run the sampler gave, the key
+// numbers of that day, and its date and month named as the window names them. Its key-numbers line is left
+// for the window to fit to its width.
+TPlottedDay MakePlottedDay(const solar::TDayInputs& inputs, std::vector<solar::TPathSample> samples,
+                           const QString& month);
 
 // "наклонение оси 23,5°, широта 56,1°, 22 июня".
 QString InputsText(const TPlottedDay& day, const TRegionalFormat& format);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/window_placement.h"
+#include "app/shell/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
