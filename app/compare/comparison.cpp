@@ -3,7 +3,7 @@
 
 #include "app/compare/comparison.h"
 
-#include "app/shell/chart_menu.h"
+#include "app/shell/application.h"
 
 #include <QAction>
 
@@ -11,15 +11,13 @@ namespace orvelis {
 
 TComparison::TComparison(TChart& altitude, TChart& azimuth, const std::vector<solar::TPathSample>& plotted,
                          const TRegionalFormat& format)
-    : m_plotted(plotted), m_format(format), m_lines(altitude, azimuth)
+    : m_plotted(plotted), m_format(format), m_lines(altitude, azimuth),
+      m_pinAction(new QAction(QStringLiteral("Закрепить для сравнения"), this)),
+      m_unpinAction(new QAction(QStringLiteral("Убрать закреплённые"), this))
 {
-}
-
-void TComparison::AddMenuEntries(TChartMenu& menu)
-{
-    m_pinEntries.push_back(menu.Add(
-        QStringLiteral("Закрепить для сравнения"), [this] { Pin(); }, QKeySequence(Qt::CTRL | Qt::Key_K)));
-    m_unpinEntries.push_back(menu.Add(QStringLiteral("Убрать закреплённые"), [this] { Unpin(); }));
+    m_pinAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(m_pinAction, &QAction::triggered, this, [this] { RunCommand([this] { Pin(); }); });
+    connect(m_unpinAction, &QAction::triggered, this, [this] { RunCommand([this] { Unpin(); }); });
     EnableEntries();
 }
 
@@ -56,12 +54,8 @@ void TComparison::PinsChanged()
 
 void TComparison::EnableEntries()
 {
-    for (QAction* entry : m_pinEntries) {
-        entry->setEnabled(m_plottedInputs.has_value());
-    }
-    for (QAction* entry : m_unpinEntries) {
-        entry->setEnabled(!m_pins.Empty());
-    }
+    m_pinAction->setEnabled(m_plottedInputs.has_value());
+    m_unpinAction->setEnabled(!m_pins.Empty());
 }
 
 } // namespace orvelis

@@ -18,7 +18,6 @@ class TChart;
 
 namespace orvelis {
 
-class TChartMenu;
 class TRegionalFormat;
 
 // Days pinned on the charts for comparison with the plotted one: the menu entries that pin the plotted run
@@ -33,9 +32,10 @@ public:
     TComparison(TChart& altitude, TChart& azimuth, const std::vector<solar::TPathSample>& plotted,
                 const TRegionalFormat& format);
 
-    // Adds "Закрепить для сравнения" (Ctrl+K), enabled while there is a plotted run, and
-    // "Убрать закреплённые", enabled while there are pins.
-    void AddMenuEntries(TChartMenu& menu);
+    // "Закрепить для сравнения" (Ctrl+K), enabled while there is a plotted run, and "Убрать закреплённые",
+    // enabled while there are pins: one action each, for every menu that shows them (TChartMenu::Share).
+    QAction& PinAction() const { return *m_pinAction; }
+    QAction& UnpinAction() const { return *m_unpinAction; }
 
     // An accepted plot has just replaced the plotted run; these were its inputs.
     void Plotted(const TPlotInputs& inputs);
@@ -61,8 +61,8 @@ private:
     std::optional<TPlotInputs> m_plottedInputs;
     TPinnedRuns m_pins;
     TPinLines m_lines;
-    std::vector<QAction*> m_pinEntries;
-    std::vector<QAction*> m_unpinEntries;
+    QAction* m_pinAction;   // owned by this
+    QAction* m_unpinAction; // owned by this
 };
 
 } // namespace orvelis

@@ -48,6 +48,13 @@ void TChartMenu::Insert(QAction* entry)
     m_menu->addAction(entry);
 }
 
+void TChartMenu::Share(QAction& action)
+{
+    action.setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_menu->addAction(&action);
+    m_chart.addAction(&action);
+}
+
 QAction* TChartMenu::WindowEntry(QWidget& window, const QString& text, std::function<void()> command,
                                  const QKeySequence& shortcut)
 {

@@ -32,6 +32,9 @@ public:
     void AddSeparator();
     // Puts an entry the window holds (WindowEntry) at the end of this menu.
     void Insert(QAction* entry);
+    // Puts an action a feature owns, shown in several charts' menus, at the end of this menu; its shortcut
+    // works while this chart, or any other whose menu shows it, has the focus.
+    void Share(QAction& action);
 
     // An entry the window holds for every chart's menu, run as the window's command; `shortcut` is shown in
     // the menus and works wherever the focus is in the window.
