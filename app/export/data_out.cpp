@@ -10,7 +10,9 @@
 #include "app/export/sample_table.h"
 #include "app/export/save_dialog.h"
 #include "app/export/start_folder.h"
+#include "app/export/table_text.h"
 #include "app/export/widget_export.h"
+#include "app/export/workbook.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -24,18 +26,18 @@ TAxisTitles TitlesOf(const TChart& chart)
     return {chart.bottomAxisTitle(), chart.leftAxisTitle()};
 }
 
-QByteArray DataFile(TDataFileType type, const TDayRuns& runs, const TDayCharts& charts,
-                    const TRegionalFormat& format)
+QByteArray DataFile(TDataFileType type, const TTable& table, const TRegionalFormat& format,
+                    const std::function<QByteArray()>& workbook)
 {
     switch (type) {
     case TDataFileType::SpreadsheetCsv:
-        return SamplesAsRegionalCsv(runs, format);
+        return TableRegionalCsv(table, format);
     case TDataFileType::Csv:
-        return SamplesAsCsv(runs);
+        return TableProgramCsv(table);
     case TDataFileType::Workbook:
         break;
     }
-    return DayWorkbook(runs, TitlesOf(charts.Altitude), TitlesOf(charts.Azimuth));
+    return workbook();
 }
 
 } // namespace
@@ -43,9 +45,14 @@ QByteArray DataFile(TDataFileType type, const TDayRuns& runs, const TDayCharts& 
 const QString DataFileTypes =
     QStringLiteral("Книга Excel (*.xlsx);;CSV для электронных таблиц (*.csv);;CSV (*.csv)");
 
+void CopyTable(const TTable& table, const TRegionalFormat& format)
+{
+    QGuiApplication::clipboard()->setText(TableTabText(table, format));
+}
+
 void CopySamples(const TDayRuns& runs, const TRegionalFormat& format)
 {
-    QGuiApplication::clipboard()->setText(SamplesAsTabText(runs, format));
+    CopyTable(DayTable(runs, format), format);
 }
 
 void CopyImage(QWidget& widget)
@@ -53,21 +60,27 @@ void CopyImage(QWidget& widget)
     QGuiApplication::clipboard()->setImage(ExportedImage(widget));
 }
 
-void SaveDayData(TSaveDialog& dialog, const TDayRuns& runs, const TDayCharts& charts,
-                 const TRegionalFormat& format)
+void SaveData(TSaveDialog& dialog, const TTable& table, const TRegionalFormat& format,
+              const std::function<QByteArray()>& workbook)
 {
     dialog.Filter = DataFileTypes;
-    dialog.InitialDir = StartFolder(TSavedKind::Document);
-    if (!dialog.Execute()) {
+    if (!AskWhereToSave(dialog, TSavedKind::Document)) {
         return;
     }
     QByteArray bytes;
     try {
-        bytes = DataFile(static_cast<TDataFileType>(dialog.FilterIndex), runs, charts, format);
+        bytes = DataFile(static_cast<TDataFileType>(dialog.FilterIndex), table, format, workbook);
     } catch (const EWorkbookError& error) {
         throw EFileSaveError(QDir::toNativeSeparators(dialog.FileName), error.Reason);
     }
     SaveDataFile(dialog.FileName, bytes);
+}
+
+void SaveDayData(TSaveDialog& dialog, const TDayRuns& runs, const TDayCharts& charts,
+                 const TRegionalFormat& format)
+{
+    SaveData(dialog, DayTable(runs, format), format,
+             [&] { return DayWorkbook(runs, TitlesOf(charts.Altitude), TitlesOf(charts.Azimuth)); });
 }
 
 } // namespace orvelis

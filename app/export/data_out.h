@@ -4,8 +4,12 @@
 #pragma once
 
 #include "app/day/plotted_day.h"
+#include "app/export/table.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 class TChart;
@@ -22,8 +26,10 @@ struct TDayCharts
     TChart& Azimuth;
 };
 
-// The samples of the plotted day and its pins on the clipboard as tab-separated text in the regional format,
-// for a spreadsheet.
+// The table on the clipboard as tab-separated text in the regional format, for a spreadsheet.
+void CopyTable(const TTable& table, const TRegionalFormat& format);
+
+// The samples of the plotted day and its pins on the clipboard (DayTable, CopyTable).
 void CopySamples(const TDayRuns& runs, const TRegionalFormat& format);
 
 // The widget on the clipboard as an image, drawn as the bitmap export draws it.
@@ -38,10 +44,14 @@ enum class TDataFileType
 };
 extern const QString DataFileTypes;
 
-// Asks for a file name and type, opening first in StartFolder's documents, and saves the runs there: as a
-// workbook (DayWorkbook), CSV for the user's spreadsheet (SamplesAsRegionalCsv) or CSV for programs
-// (SamplesAsCsv). A cancel writes nothing; the file is replaced whole or not at all, and a failure leaves the
-// command with EFileSaveError.
+// Asks for a file name and type, opening first in StartFolder's documents, and saves the table there: as the
+// workbook that `workbook` makes, as CSV for the user's spreadsheet (TableRegionalCsv) or as CSV for
+// programs (TableProgramCsv). A cancel writes nothing; the file is replaced whole or not at all, and a
+// failure leaves the command with EFileSaveError.
+void SaveData(TSaveDialog& dialog, const TTable& table, const TRegionalFormat& format,
+              const std::function<QByteArray()>& workbook);
+
+// The plotted day and its pins saved so (DayTable), the workbook with its charts (DayWorkbook).
 void SaveDayData(TSaveDialog& dialog, const TDayRuns& runs, const TDayCharts& charts,
                  const TRegionalFormat& format);
 

@@ -6,16 +6,12 @@
 #include "app/day/day_texts.h"
 
 #include "app/export/sample_table.h"
+#include "app/export/workbook.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <xlsxwriter.h>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
-#include <locale.h>
 #include <optional>
 
 namespace orvelis {
@@ -38,119 +34,13 @@ double DayFraction(double hours)
     return std::round(hours * 60) / MinutesPerDay;
 }
 
-QByteArray Utf8(const QString& text)
+lxw_chart* DayChart(const TWorkbook& book, const TAxisTitles& titles)
 {
-    return text.toUtf8();
-}
-
-// The C library's numbers in the "C" locale for as long as it lives. The library writes the workbook's
-// numbers with printf, which follows the locale the toolkit set from the user's: in a Russian one "23,5",
-// which a spreadsheet reads as 23.
-class TPointNumbers
-{
-public:
-    TPointNumbers() : m_c(newlocale(LC_NUMERIC_MASK, "C", nullptr)), m_previous(uselocale(m_c)) {}
-    ~TPointNumbers()
-    {
-        uselocale(m_previous);
-        freelocale(m_c);
-    }
-    TPointNumbers(const TPointNumbers&) = delete;
-    TPointNumbers& operator=(const TPointNumbers&) = delete;
-
-private:
-    locale_t m_c;
-    locale_t m_previous;
-};
-
-// One workbook being put together in a temporary folder.
-class TWorkbook
-{
-public:
-    TWorkbook(const QString& fileName, const QString& temporaryFolder)
-        : m_tmpdir(Utf8(temporaryFolder)), m_options{LXW_FALSE, m_tmpdir.data(), LXW_FALSE},
-          m_book(workbook_new_opt(Utf8(fileName).constData(), &m_options))
-    {
-        if (m_book == nullptr) {
-            throw EWorkbookError(QStringLiteral("не хватило памяти"));
-        }
-        m_sheet = workbook_add_worksheet(m_book, SheetName);
-        m_label = Format([](lxw_format* f) {
-            format_set_bold(f);
-            format_set_text_wrap(f);
-        });
-    }
-    ~TWorkbook()
-    {
-        if (m_book != nullptr) {
-            lxw_workbook_free(m_book);
-        }
-    }
-    TWorkbook(const TWorkbook&) = delete;
-    TWorkbook& operator=(const TWorkbook&) = delete;
-
-    lxw_format* Format(void (*setUp)(lxw_format*)) const
-    {
-        lxw_format* format = workbook_add_format(m_book);
-        setUp(format);
-        return format;
-    }
-    lxw_format* NumberFormat(const char* code) const
-    {
-        lxw_format* format = workbook_add_format(m_book);
-        format_set_num_format(format, code);
-        return format;
-    }
-
-    void Number(lxw_row_t row, lxw_col_t col, std::optional<double> value, lxw_format* format) const
-    {
-        if (value && std::isfinite(*value)) {
-            worksheet_write_number(m_sheet, row, col, *value, format);
-        }
-    }
-    void Text(lxw_row_t row, lxw_col_t col, const QString& text, lxw_format* format) const
-    {
-        worksheet_write_string(m_sheet, row, col, Utf8(text).constData(), format);
-    }
-
-    lxw_chart* Chart(const TAxisTitles& titles) const;
-    void Insert(lxw_row_t row, lxw_col_t col, lxw_chart* chart) const
-    {
-        lxw_chart_options options{};
-        options.x_scale = ChartScale;
-        options.y_scale = ChartScale;
-        worksheet_insert_chart_opt(m_sheet, row, col, chart, &options);
-    }
-
-    // Writes the file and releases the workbook.
-    void Close()
-    {
-        const lxw_error error = workbook_close(m_book);
-        m_book = nullptr;
-        if (error != LXW_NO_ERROR) {
-            throw EWorkbookError(QStringLiteral("книга не записалась во временную папку (%1)")
-                                     .arg(QString::fromUtf8(lxw_strerror(error))));
-        }
-    }
-
-    lxw_worksheet* Sheet() const { return m_sheet; }
-    lxw_format* Label() const { return m_label; }
-
-private:
-    QByteArray m_tmpdir;
-    lxw_workbook_options m_options;
-    lxw_workbook* m_book;
-    lxw_worksheet* m_sheet = nullptr;
-    lxw_format* m_label = nullptr;
-};
-
-lxw_chart* TWorkbook::Chart(const TAxisTitles& titles) const
-{
-    lxw_chart* chart = workbook_add_chart(m_book, LXW_CHART_SCATTER_STRAIGHT);
+    lxw_chart* chart = book.Chart();
     chart_title_off(chart);
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
-    chart_axis_set_name(chart->x_axis, Utf8(titles.Horizontal).constData());
-    chart_axis_set_name(chart->y_axis, Utf8(titles.Vertical).constData());
+    chart_axis_set_name(chart->x_axis, ToUtf8(titles.Horizontal).constData());
+    chart_axis_set_name(chart->y_axis, ToUtf8(titles.Vertical).constData());
     chart_axis_set_min(chart->x_axis, 0);
     chart_axis_set_max(chart->x_axis, 24);
     chart_axis_set_major_unit(chart->x_axis, 2);
@@ -166,7 +56,7 @@ void AddLine(lxw_chart* chart, lxw_row_t first, lxw_row_t last, lxw_col_t col, c
     lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
     chart_series_set_categories(series, SheetName, first, 0, last, 0);
     chart_series_set_values(series, SheetName, first, col, last, col);
-    chart_series_set_name(series, Utf8(name).constData());
+    chart_series_set_name(series, ToUtf8(name).constData());
     lxw_chart_line line{};
     line.width = 1.5;
     if (colour) {
@@ -228,24 +118,6 @@ lxw_row_t WriteKeyNumbers(const TWorkbook& book, const TPlottedDay& day)
     return 2;
 }
 
-// The samples' table from `top`, its header there; returns the row of the first sample.
-lxw_row_t WriteTable(const TWorkbook& book, const std::vector<TTableColumn>& table, lxw_row_t top)
-{
-    lxw_format* time = book.NumberFormat("0.0");
-    lxw_format* angle = book.NumberFormat("0.0000");
-    for (std::size_t col = 0; col < table.size(); ++col) {
-        const TTableColumn& column = table[col];
-        const auto c = static_cast<lxw_col_t>(col);
-        book.Text(top, c, column.Header, book.Label());
-        for (std::size_t row = 0; row < column.Values.size(); ++row) {
-            book.Number(top + 1 + static_cast<lxw_row_t>(row), c, column.Values[row],
-                        column.Exact ? time : angle);
-        }
-    }
-    worksheet_freeze_panes(book.Sheet(), top + 1, 0);
-    return top + 1;
-}
-
 // The last of a run's before-noon samples, counted from its first.
 std::size_t LastBeforeNoon(const std::vector<solar::TPathSample>& samples)
 {
@@ -259,8 +131,8 @@ std::size_t LastBeforeNoon(const std::vector<solar::TPathSample>& samples)
 void WriteCharts(const TWorkbook& book, const TDayRuns& runs, const std::vector<TTableColumn>& table,
                  lxw_row_t first, const TAxisTitles& altitudeTitles, const TAxisTitles& azimuthTitles)
 {
-    lxw_chart* altitude = book.Chart(altitudeTitles);
-    lxw_chart* azimuth = book.Chart(azimuthTitles);
+    lxw_chart* altitude = DayChart(book, altitudeTitles);
+    lxw_chart* azimuth = DayChart(book, azimuthTitles);
     lxw_chart_line horizon{};
     horizon.color = HorizonColour;
     horizon.width = 1.5;
@@ -285,37 +157,20 @@ void WriteCharts(const TWorkbook& book, const TDayRuns& runs, const std::vector<
         chart_legend_set_position(azimuth, LXW_CHART_LEGEND_BOTTOM);
     }
     const auto beside = static_cast<lxw_col_t>(table.size() + 1);
-    book.Insert(first - 1, beside, altitude);
-    book.Insert(first - 1 + ChartRows, beside, azimuth);
-}
-
-QByteArray ReadBack(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw EWorkbookError(
-            QStringLiteral("книга не прочлась из временной папки (%1)").arg(file.errorString()));
-    }
-    return file.readAll();
+    book.Insert(first - 1, beside, altitude, ChartScale);
+    book.Insert(first - 1 + ChartRows, beside, azimuth, ChartScale);
 }
 
 } // namespace
 
 QByteArray DayWorkbook(const TDayRuns& runs, const TAxisTitles& altitude, const TAxisTitles& azimuth)
 {
-    const QTemporaryDir folder;
-    if (!folder.isValid()) {
-        throw EWorkbookError(QStringLiteral("нет временной папки (%1)").arg(folder.errorString()));
-    }
-    const QString fileName = folder.filePath(QStringLiteral("day.xlsx"));
-    const TPointNumbers pointNumbers;
-    TWorkbook book(fileName, folder.path());
-    const std::vector<TTableColumn> table = SampleTable(runs);
-    const lxw_row_t header = WriteKeyNumbers(book, runs.Day) + 1;
-    const lxw_row_t first = WriteTable(book, table, header);
-    WriteCharts(book, runs, table, first, altitude, azimuth);
-    book.Close();
-    return ReadBack(fileName);
+    return WorkbookBytes(QString::fromUtf8(SheetName), [&](TWorkbook& book) {
+        const std::vector<TTableColumn> table = SampleTable(runs);
+        const lxw_row_t header = WriteKeyNumbers(book, runs.Day) + 1;
+        const lxw_row_t first = WriteTable(book, table, header);
+        WriteCharts(book, runs, table, first, altitude, azimuth);
+    });
 }
 
 } // namespace orvelis

@@ -8,8 +8,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <stdexcept>
-
 namespace orvelis {
 
 // The axis titles of one of the window's charts, which the workbook's chart repeats.
@@ -17,15 +15,6 @@ struct TAxisTitles
 {
     QString Horizontal;
     QString Vertical;
-};
-
-// A workbook that could not be put together; Reason says why, in Russian.
-struct EWorkbookError : std::runtime_error
-{
-    explicit EWorkbookError(const QString& reason) : std::runtime_error(reason.toStdString()), Reason(reason)
-    {
-    }
-    QString Reason;
 };
 
 // The plotted day and its pins as an Excel workbook (xlsx) with one sheet "День": a row of labels and a row

@@ -48,8 +48,7 @@ void PrintDayPage(const TPrintDialog& dialog, const TDayPage& page)
 void SaveDayPage(TSaveDialog& dialog, const TDayPage& page)
 {
     dialog.Filter = PageFileTypes;
-    dialog.InitialDir = StartFolder(TSavedKind::Document);
-    if (!dialog.Execute()) {
+    if (!AskWhereToSave(dialog, TSavedKind::Document)) {
         return;
     }
     SaveDataFile(dialog.FileName, DayPagePdf(page));

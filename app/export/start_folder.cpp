@@ -3,6 +3,8 @@
 
 #include "app/export/start_folder.h"
 
+#include "app/export/save_dialog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +27,12 @@ QString StartFolder(TSavedKind kind)
     const QString users = QStandardPaths::writableLocation(
         kind == TSavedKind::Picture ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
     return !users.isEmpty() && QFileInfo(users).isDir() ? users : QDir::homePath();
+}
+
+bool AskWhereToSave(TSaveDialog& dialog, TSavedKind kind)
+{
+    dialog.InitialDir = StartFolder(kind);
+    return dialog.Execute();
 }
 
 } // namespace orvelis

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class TSaveDialog;
+
 namespace orvelis {
 
 // What a save dialog is about to save, which decides the user's folder it opens in.
@@ -25,5 +27,9 @@ TFolderCheck& FolderWritable();
 // can write there (a build tree, a portable copy); for an installed program, whose folder only the system
 // may write, the user's pictures or documents folder, or the home folder where that does not exist.
 QString StartFolder(TSavedKind kind);
+
+// Opens the dialog in StartFolder's folder for the kind; true when the user confirmed a name, false when the
+// user cancelled and nothing is to be saved.
+bool AskWhereToSave(TSaveDialog& dialog, TSavedKind kind);
 
 } // namespace orvelis

@@ -212,8 +212,9 @@ void TForm1::CreateChartMenu(TChart& chart)
     for (QAction* entry : m_windowEntries) {
         menu->Insert(entry);
     }
-    menu->Menu().addAction(&m_yearEntry->Entry());
-    m_comparison->AddMenuEntries(*menu);
+    menu->Insert(&m_yearEntry->Entry());
+    menu->Share(m_comparison->PinAction());
+    menu->Share(m_comparison->UnpinAction());
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
     m_dataActions.push_back(copyData);
 }
@@ -334,8 +335,7 @@ void TForm1::Button3Click()
 // folder.
 void TForm1::ExportChart(TChart& chart)
 {
-    SaveDialog1.InitialDir = orvelis::StartFolder(orvelis::TSavedKind::Picture);
-    if (!SaveDialog1.Execute()) {
+    if (!orvelis::AskWhereToSave(SaveDialog1, orvelis::TSavedKind::Picture)) {
         return;
     }
     LastExportName = QFileInfo(SaveDialog1.FileName).fileName();

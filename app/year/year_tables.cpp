@@ -5,10 +5,8 @@
 
 #include "app/day/date_text.h"
 #include "app/day/day_texts.h"
-#include "app/export/csv_record.h"
-#include "app/locale/regional_format.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace orvelis {
 namespace {
@@ -17,75 +15,81 @@ constexpr int TimeDecimals = 4;  // about a third of a second
 constexpr int AngleDecimals = 4; // as the main window's samples
 constexpr int SampleTimeDecimals = 1;
 
-QString Cell(const std::optional<double>& value, int decimals, const TNumberText& number)
+TTableColumn Numbers(const QString& header, int decimals, bool exact = false)
 {
-    return value ? number(*value, decimals) : QString();
+    return {header, decimals, exact, {}, {}};
+}
+
+TTableColumn Words(const QString& header)
+{
+    return {header, 0, true, {}, {}};
+}
+
+std::vector<TTableInput> PlaceInputs(const solar::TDayInputs& place, const TRegionalFormat& format)
+{
+    return {{QStringLiteral("Наклонение оси, град"), InputNumber(place.Tilt, format), Degrees(place.Tilt)},
+            {QStringLiteral("Широта, град"), InputNumber(place.Latitude, format), Degrees(place.Latitude)}};
+}
+
+std::optional<double> FirstCrossing(const std::vector<solar::THorizonCrossing>& crossings,
+                                    solar::TCrossing kind)
+{
+    const auto found = std::find_if(crossings.begin(), crossings.end(),
+                                    [kind](const solar::THorizonCrossing& c) { return c.Kind == kind; });
+    return found == crossings.end() ? std::nullopt : std::optional<double>(found->T);
 }
 
 } // namespace
 
-TNumberText RegionalNumbers(const TRegionalFormat& format)
+TTable YearTable(const std::vector<solar::TYearDay>& year, const solar::TDayInputs& place,
+                 const TRegionalFormat& format)
 {
-    return [format](double value, int decimals) { return format.Fixed(value, decimals); };
-}
-
-TNumberText ProgramNumbers()
-{
-    return [](double value, int) { return ShortestNumberText(value); };
-}
-
-TTextTable YearTable(const std::vector<solar::TYearDay>& year, const TNumberText& number)
-{
-    TTextTable table{{QStringLiteral("Дата"), QStringLiteral("Номер дня"), QStringLiteral("Восход, ч"),
-                      QStringLiteral("Заход, ч"), QStringLiteral("Долгота дня, ч"),
-                      QStringLiteral("Наибольшая высота, град"), QStringLiteral("Время наибольшей высоты, ч"),
-                      QStringLiteral("Наименьшая высота, град"), QStringLiteral("Полярное состояние")}};
+    std::vector<TTableColumn> columns{Words(QStringLiteral("Дата")),
+                                      Numbers(QStringLiteral("Номер дня"), 0, true),
+                                      Numbers(QStringLiteral("Восход, ч"), TimeDecimals),
+                                      Numbers(QStringLiteral("Заход, ч"), TimeDecimals),
+                                      Numbers(QStringLiteral("Долгота дня, ч"), TimeDecimals),
+                                      Numbers(QStringLiteral("Наибольшая высота, град"), AngleDecimals),
+                                      Numbers(QStringLiteral("Время наибольшей высоты, ч"), TimeDecimals),
+                                      Numbers(QStringLiteral("Наименьшая высота, град"), AngleDecimals),
+                                      Words(QStringLiteral("Полярное состояние"))};
     for (const solar::TYearDay& day : year) {
         const solar::TDayEvents& events = day.Events;
-        table << QStringList{DateText(day.DayNumber),
-                             QString::number(day.DayNumber),
-                             Cell(events.Sunrise, TimeDecimals, number),
-                             Cell(events.Sunset, TimeDecimals, number),
-                             number(events.DayLength, TimeDecimals),
-                             number(events.Highest.Altitude, AngleDecimals),
-                             number(events.Highest.T, TimeDecimals),
-                             number(events.Lowest.Altitude, AngleDecimals),
-                             PolarStateText(events.Kind)};
+        columns[0].Words.push_back(DateText(day.DayNumber));
+        const std::vector<std::optional<double>> values{
+            day.DayNumber,
+            FirstCrossing(events.Crossings, solar::TCrossing::Rising),
+            FirstCrossing(events.Crossings, solar::TCrossing::Setting),
+            events.DayLength,
+            events.Highest.Altitude,
+            events.Highest.T,
+            events.Lowest.Altitude};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            columns[i + 1].Values.push_back(values[i]);
+        }
+        columns[8].Words.push_back(PolarStateText(events.Kind));
     }
-    return table;
+    return {PlaceInputs(place, format), std::move(columns)};
 }
 
-TTextTable PathTable(const std::vector<TSunPath>& paths, const TNumberText& number)
+TTable PathTable(const std::vector<TSunPath>& paths, const solar::TDayInputs& place,
+                 const TRegionalFormat& format)
 {
-    TTextTable table{{QStringLiteral("Дата"), QStringLiteral("Номер дня"), QStringLiteral("Время, ч"),
-                      QStringLiteral("Высота, град"), QStringLiteral("Азимут, град")}};
+    std::vector<TTableColumn> columns{Words(QStringLiteral("Дата")),
+                                      Numbers(QStringLiteral("Номер дня"), 0, true),
+                                      Numbers(QStringLiteral("Время, ч"), SampleTimeDecimals, true),
+                                      Numbers(QStringLiteral("Высота, град"), AngleDecimals),
+                                      Numbers(QStringLiteral("Азимут, град"), AngleDecimals)};
     for (const TSunPath& path : paths) {
         for (const solar::TPathSample& sample : path.Samples) {
-            table << QStringList{DateText(path.DayNumber), QString::number(path.DayNumber),
-                                 number(sample.T, SampleTimeDecimals),
-                                 Cell(sample.Altitude, AngleDecimals, number),
-                                 Cell(sample.Azimuth, AngleDecimals, number)};
+            columns[0].Words.push_back(DateText(path.DayNumber));
+            columns[1].Values.push_back(path.DayNumber);
+            columns[2].Values.push_back(sample.T);
+            columns[3].Values.push_back(sample.Altitude);
+            columns[4].Values.push_back(sample.Azimuth);
         }
     }
-    return table;
-}
-
-QString TabText(const TTextTable& table)
-{
-    QString text;
-    for (const QStringList& row : table) {
-        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text;
-}
-
-QByteArray CsvBytes(const TTextTable& table)
-{
-    QString text;
-    for (const QStringList& row : table) {
-        text += CsvRecord(row);
-    }
-    return text.toUtf8();
+    return {PlaceInputs(place, format), std::move(columns)};
 }
 
 } // namespace orvelis

@@ -6,6 +6,8 @@
 #include "app/day/date_text.h"
 #include "app/day/day_texts.h"
 #include "app/export/data_out.h"
+#include "app/export/picture_out.h"
+#include "app/export/workbook.h"
 #include "app/help/help_window.h"
 #include "app/locale/regional_format.h"
 #include "app/shell/application.h"
@@ -16,6 +18,7 @@
 #include "app/year/month_chart.h"
 #include "app/year/sun_path_chart.h"
 #include "app/year/year_readout.h"
+#include "app/year/year_tables.h"
 #include "app/year/year_texts.h"
 #include "solar/solar_state.h"
 
@@ -80,13 +83,10 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
     layout->addWidget(m_tabs, 1);
     resize(WindowSize);
 
-    const TTableSource yearTable = [this](const TNumberText& number) { return YearTable(m_year, number); };
+    const TTableSource yearTable = [this] { return YearTable(m_year, *m_plotted, m_format); };
     CreateMenu(*m_dayChart, yearTable);
     CreateMenu(*m_heightChart, yearTable);
-    CreateMenu(*m_sunPathChart,
-               [this](const TNumberText& number) { return PathTable(m_sunPathChart->Paths(), number); });
-    PrepareTableDialog(DataSaveDialog);
-    PrepareImageDialog(ImageSaveDialog);
+    CreateMenu(*m_sunPathChart, [this] { return PathTable(m_sunPathChart->Paths(), *m_plotted, m_format); });
     m_dayChart->SetNumberLocale(format.Locale());
     m_heightChart->SetNumberLocale(format.Locale());
 
@@ -129,13 +129,16 @@ void TYearWindow::CreateMenu(chart::TReadableChart& chart, const TTableSource& t
     auto* menu = new TChartMenu(*this, chart);
     connect(&chart, &chart::TReadableChart::menuRequested, menu, &TChartMenu::Popup);
     menu->Add(
-        QStringLiteral("Копировать данные"), [this, table] { CopyTable(table, m_format); },
+        QStringLiteral("Копировать данные"), [this, table] { CopyTable(table(), m_format); },
         QKeySequence::Copy);
-    menu->Add(QStringLiteral("Сохранить данные…"),
-              [this, table] { SaveTable(DataSaveDialog, table, m_format); });
+    menu->Add(QStringLiteral("Сохранить данные…"), [this, table] {
+        const TTable shown = table();
+        SaveData(DataSaveDialog, shown, m_format,
+                 [&shown] { return TableWorkbook(shown, QStringLiteral("Год")); });
+    });
     menu->Add(QStringLiteral("Копировать изображение"), [&chart] { CopyImage(chart); });
     menu->Add(QStringLiteral("Сохранить изображение…"),
-              [this, &chart] { SaveImage(ImageSaveDialog, chart); });
+              [this, &chart] { SavePicture(ImageSaveDialog, chart, chart.accessibleName()); });
 }
 
 void TYearWindow::ShowYear(const solar::TDayInputs& plotted)

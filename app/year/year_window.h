@@ -4,13 +4,14 @@
 #pragma once
 
 #include "app/export/save_dialog.h"
-#include "app/year/year_data_out.h"
+#include "app/export/table.h"
 #include "solar/calendar.h"
 #include "solar/prepared_day.h"
 #include "solar/year_events.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +28,9 @@ class TReadableChart;
 class TRegionalFormat;
 class TSunPathChart;
 class TYearReadout;
+
+// A chart's table, made when it is given out.
+using TTableSource = std::function<TTable()>;
 
 // The window "Солнце за год": the model's year at the tilt and latitude of the last accepted plot, with that
 // plot's date marked. Its first tab shows the day over the months (sunrise, sunset, the daylight between,

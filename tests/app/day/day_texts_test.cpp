@@ -8,6 +8,7 @@
 #include "app/day/day_texts.h"
 #include "app/day/plotted_day.h"
 #include "app/export/sample_table.h"
+#include "app/export/table_text.h"
 #include "app/locale/regional_format.h"
 #include "app/reading/chart_description.h"
 #include "app/reading/day_summary.h"
@@ -134,7 +135,8 @@ void DayTextsTest::inputsReadAsTypedEverywhere()
         QStringLiteral("аклонение оси %1, широта %2, 22 июня").arg(tiltText, latitudeText);
     QVERIFY(orvelis::InputsText(day, format).contains(inputsText));
     QVERIFY(orvelis::ChartDescription(orvelis::TChartQuantity::Altitude, day, format).contains(inputsText));
-    const QString csv = QString::fromUtf8(orvelis::SamplesAsRegionalCsv({day, {}}, format));
+    const QString csv =
+        QString::fromUtf8(orvelis::TableRegionalCsv(orvelis::DayTable({day, {}}, format), format));
     const QString separator = format.DecimalSeparator() == U',' ? QStringLiteral(";") : QStringLiteral(",");
     QVERIFY2(csv.contains(separator + shownTilt + separator), qPrintable(csv.left(120)));
     QVERIFY2(csv.contains(separator + shownLatitude + separator), qPrintable(csv.left(120)));

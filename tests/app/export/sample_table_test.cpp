@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/export/sample_table.h"
+#include "app/export/table_text.h"
 
 #include "app/locale/regional_format.h"
 #include "tests/app/export/plotted_days.h"
@@ -79,7 +80,8 @@ void SampleTableTest::tabTextInTheRegionalFormat()
     QFETCH(QString, noon);
     const orvelis::TPlottedDay day = DayWithFailures();
     const orvelis::TRegionalFormat& format = comma ? Comma : Point;
-    const QStringList lines = Lines(orvelis::SamplesAsTabText({day, NoPins}, format), QStringLiteral("\n"));
+    const QStringList lines =
+        Lines(orvelis::TableTabText(orvelis::DayTable({day, NoPins}, format), format), QStringLiteral("\n"));
     QCOMPARE(lines.size(), 1 + solar::SamplesPerDay);
     QCOMPARE(lines[0], QStringLiteral("Время, ч\tВысота, град\tАзимут, град"));
     QCOMPARE(lines[5], format.Fixed(0.8, 1) + QLatin1Char('\t') + format.Fixed(*day.Samples[4].Altitude, 4) +
@@ -92,7 +94,8 @@ void SampleTableTest::csvForProgramsReadsBackToTheSameDoubles()
 {
     const orvelis::TPlottedDay day = DayWithFailures();
     const QStringList lines =
-        Lines(QString::fromUtf8(orvelis::SamplesAsCsv({day, NoPins})), QStringLiteral("\r\n"));
+        Lines(QString::fromUtf8(orvelis::TableProgramCsv(orvelis::DayTable({day, NoPins}, Point))),
+              QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + solar::SamplesPerDay);
     QCOMPARE(lines[0], QStringLiteral("\"Время, ч\",\"Высота, град\",\"Азимут, град\""));
     QVERIFY(lines[5].startsWith(QStringLiteral("0.8,")));
@@ -140,7 +143,8 @@ void SampleTableTest::csvForTheUsersSpreadsheet()
     QFETCH(QString, noon);
     QFETCH(QString, failed);
     const orvelis::TPlottedDay day = DayWithFailures();
-    const QByteArray bytes = orvelis::SamplesAsRegionalCsv({day, NoPins}, comma ? Comma : Point);
+    const QByteArray bytes = orvelis::TableRegionalCsv(
+        orvelis::DayTable({day, NoPins}, comma ? Comma : Point), comma ? Comma : Point);
     // A byte-order mark, so that a spreadsheet takes the file for UTF-8.
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = Lines(QString::fromUtf8(bytes.mid(3)), QStringLiteral("\r\n"));
@@ -169,7 +173,8 @@ void SampleTableTest::pinsGetColumnsOfTheirOwn()
     QCOMPARE(table[6].Header, QStringLiteral("Азимут, град (0°, 22 июня)"));
     QCOMPARE(table[4].Values[6], std::optional<double>());
     QCOMPARE(table[6].Values[60], pins[1].Samples[60].Azimuth);
-    const QStringList lines = Lines(orvelis::SamplesAsTabText({day, pins}, Comma), QStringLiteral("\n"));
+    const QStringList lines =
+        Lines(orvelis::TableTabText(orvelis::DayTable({day, pins}, Comma), Comma), QStringLiteral("\n"));
     QCOMPARE(lines[7].split(QLatin1Char('\t')).size(), 7);
     QCOMPARE(lines[7].split(QLatin1Char('\t'))[3], QString());
 }

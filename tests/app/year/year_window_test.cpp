@@ -10,6 +10,7 @@
 
 #include "app/day/date_text.h"
 #include "app/day/day_texts.h"
+#include "app/export/data_out.h"
 #include "app/export/widget_export.h"
 #include "app/locale/regional_format.h"
 #include "app/reading/day_summary.h"
@@ -453,7 +454,10 @@ void YearWindowTest::savedYearCsvReadsBackToTheSameDoubles()
     PlotAt(QStringLiteral("80"), QStringLiteral("22"), June);
     orvelis::TYearWindow& window = Open();
     QTemporaryDir folder;
-    window.DataSaveDialog.Ask = [&](const QString&, const QString&) { return folder.filePath("year"); };
+    window.DataSaveDialog.Ask = [&](const QString&, const QString&) {
+        window.DataSaveDialog.FilterIndex = static_cast<int>(orvelis::TDataFileType::Csv);
+        return std::optional<QString>(folder.filePath("year"));
+    };
     MenuEntry(HeightChart(), SaveData)->trigger();
     QFile file(folder.filePath(QStringLiteral("year.csv")));
     QVERIFY(file.open(QIODevice::ReadOnly));
