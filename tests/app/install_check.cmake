@@ -28,6 +28,19 @@ function(validate_with program)
     endif()
 endfunction()
 
+# The same for a validator that says nothing of a clean file, and whose hints (a menu showing the program
+# twice) leave its exit code at 0: anything it says fails.
+function(validate_silently_with program)
+    find_program(validator_${program} ${program})
+    if(validator_${program})
+        execute_process(COMMAND "${validator_${program}}" ${ARGN} RESULT_VARIABLE valid OUTPUT_VARIABLE said
+                        ERROR_VARIABLE said)
+        if(NOT valid EQUAL 0 OR NOT said STREQUAL "")
+            message(FATAL_ERROR "${program} finds fault with the installed files: ${said}")
+        endif()
+    endif()
+endfunction()
+
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -42,13 +55,13 @@ foreach(path bin/orvelis ${entry} share/icons/hicolor/scalable/apps/orvelis.svg 
         message(FATAL_ERROR "not installed: ${path}")
     endif()
 endforeach()
-require_texts(${entry} "Exec=orvelis" "Icon=orvelis" "Categories=Education;Science;" "Name[ru]="
+require_texts(${entry} "Exec=orvelis" "Icon=orvelis" "Categories=Education;Astronomy;" "Name[ru]="
               "Comment[ru]=")
 require_texts(${metainfo} "<launchable type=\"desktop-id\">orvelis.desktop</launchable>"
               "<name xml:lang=\"ru\">" "<summary xml:lang=\"ru\">" "<content_rating type=\"oars-1.1\""
               "<project_license>GPL-3.0-or-later</project_license>")
 require_texts(${manual} ".TH ORVELIS 1 " ".SH OPTIONS")
-validate_with(desktop-file-validate "${PREFIX}/${entry}")
+validate_silently_with(desktop-file-validate "${PREFIX}/${entry}")
 # The tree check also finds the desktop entry that the metainfo launches.
 validate_with(appstreamcli validate-tree --no-net "${PREFIX}")
 file(REMOVE_RECURSE "${PREFIX}")
