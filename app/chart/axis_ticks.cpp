@@ -17,8 +17,9 @@ TTickStep TTickStep::AtLeast(double least)
 {
     TTickStep step(1, static_cast<int>(std::floor(std::log10(least))));
     // Walking up the series also settles a log10 that lands just below an exact power of ten.
-    while (step.Value() < least)
+    while (step.Value() < least) {
         step = step.Next();
+    }
     return step;
 }
 
@@ -47,8 +48,9 @@ std::vector<double> TTickStep::TicksWithin(double min, double max) const
     const auto first = static_cast<long long>(std::ceil(min / step - EndTolerance));
     const auto last = static_cast<long long>(std::floor(max / step + EndTolerance));
     std::vector<double> ticks;
-    for (long long k = first; k <= last; ++k)
+    for (long long k = first; k <= last; ++k) {
         ticks.push_back(std::clamp(Multiple(k), min, max));
+    }
     return ticks;
 }
 

@@ -171,8 +171,9 @@ QStringList TChart::LeftAxisLabels()
 
 bool TChart::event(QEvent* event)
 {
-    if (event->type() != UpToDateRequest())
+    if (event->type() != UpToDateRequest()) {
         return QChartView::event(event);
+    }
     m_requestPosted = false;
     BringUpToDate();
     return true;
@@ -183,8 +184,9 @@ bool TChart::eventFilter(QObject* watched, QEvent* event)
     // The window is about to repaint what has been marked for it, perhaps before the posted request comes
     // (a rubber band hidden at a drag's end marks its own area first): bring the chart up to date now, so
     // that the places its changed items leave are marked too and that repaint draws no stale item.
-    if (watched == window() && event->type() == QEvent::UpdateRequest)
+    if (watched == window() && event->type() == QEvent::UpdateRequest) {
         BringUpToDate();
+    }
     return QChartView::eventFilter(watched, event);
 }
 
@@ -200,8 +202,9 @@ void TChart::paintEvent(QPaintEvent* event)
     // Normally up to date before any paint (see eventFilter). A drawing that comes first, into an image,
     // brings it up to date itself; the scene's account of where changed items left cannot run inside a paint,
     // so the view is repainted once more afterwards.
-    if (Refresh())
+    if (Refresh()) {
         viewport()->update();
+    }
     QChartView::paintEvent(event);
 }
 
@@ -224,20 +227,22 @@ void TChart::mousePressEvent(QMouseEvent* event)
 
 void TChart::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_navigation.DragButton() == Qt::NoButton)
+    if (m_navigation.DragButton() == Qt::NoButton) {
         TrackPointer(event->position().toPoint());
-    else
+    } else {
         m_navigation.Move(event->position().toPoint());
+    }
     event->accept();
 }
 
 void TChart::TrackPointer(QPoint at)
 {
     const QPointF inChart = chart()->mapFromScene(mapToScene(at));
-    if (chart()->plotArea().contains(inChart))
+    if (chart()->plotArea().contains(inChart)) {
         emit pointedAt(m_navigation.ValueAt(at).x());
-    else
+    } else {
         emit pointerLeft();
+    }
 }
 
 void TChart::ShowReadout(double x, const QList<double>& values, const QStringList& text)
@@ -262,8 +267,9 @@ void TChart::HideReadout()
 // The pointer moving within one sample shows the same reading again: only a new one is announced.
 void TChart::SetReading(std::optional<orvelis::chart::TChartReading> reading)
 {
-    if (reading == m_reading)
+    if (reading == m_reading) {
         return;
+    }
     m_reading = std::move(reading);
     orvelis::chart::AnnounceReading(*this);
 }
@@ -284,10 +290,12 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
         contextMenuEvent(&request);
         m_menuFromRelease = false;
     }
-    if (!drag)
+    if (!drag) {
         return;
-    if (viewport()->rect().contains(end))
+    }
+    if (viewport()->rect().contains(end)) {
         emit released();
+    }
     m_navigation.Finish(*drag);
 }
 
@@ -317,8 +325,9 @@ void TChart::SetMargins(const QMargins& margins)
 void TChart::ScheduleUpdate()
 {
     m_outOfDate = true;
-    if (m_requestPosted)
+    if (m_requestPosted) {
         return;
+    }
     m_requestPosted = true;
     // Brought up to date from the event loop, the chart changes before it is drawn and is drawn once; a
     // repaint of the window or an accessor that comes first brings it up to date itself.
@@ -330,21 +339,25 @@ void TChart::BringUpToDate()
     // The scene works out which parts of the view its changed items leave from a queued call. Were a paint
     // to come first, it would record the items' new places as where they were drawn, and the old places
     // would never be repainted: the stale labels of a previous range. So that call runs now.
-    if (Refresh())
+    if (Refresh()) {
         AccountForChanges();
+    }
 }
 
 bool TChart::Refresh()
 {
     // A chart not shown gets no resize events; it is laid out at the widget's size all the same.
     const bool resized = chart()->size() != QSizeF(size());
-    if (!m_outOfDate && !resized)
+    if (!m_outOfDate && !resized) {
         return false;
+    }
     m_outOfDate = false;
-    if (resized)
+    if (resized) {
         chart()->resize(size());
-    for (const auto& series : m_series)
+    }
+    for (const auto& series : m_series) {
         series->Synchronise();
+    }
     if (m_navigation.FullView()) {
         m_bottomAxis.SetSpan(DataSpan(&TLineSeries::XSpan));
         m_leftAxis.SetSpan(DataSpan(&TLineSeries::YSpan));
@@ -375,9 +388,10 @@ orvelis::chart::TAxisSpan TChart::DataSpan(TSeriesSpan span) const
     std::optional<orvelis::chart::TAxisSpan> all;
     for (const auto& series : m_series) {
         const std::optional<orvelis::chart::TAxisSpan> one = (*series.*span)();
-        if (one)
+        if (one) {
             all = all ? orvelis::chart::TAxisSpan{std::min(all->Min, one->Min), std::max(all->Max, one->Max)}
                       : one;
+        }
     }
     return all.value_or(orvelis::chart::TAxisSpan{});
 }

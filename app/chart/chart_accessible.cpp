@@ -10,8 +10,9 @@ namespace {
 
 QAccessibleInterface* ChartInterface(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(TChart::staticMetaObject.className()))
+    if (className != QLatin1String(TChart::staticMetaObject.className())) {
         return nullptr;
+    }
     return new TChartAccessible(*static_cast<TChart*>(object));
 }
 
@@ -44,11 +45,13 @@ const TChart& TChartAccessible::Chart() const
 QString TChartAccessible::text(QAccessible::Text t) const
 {
     const std::optional<TChartReading>& reading = Chart().Reading();
-    if (t == QAccessible::Value)
+    if (t == QAccessible::Value) {
         return reading ? Spoken(*reading) : QString();
+    }
     const QString text = QAccessibleWidget::text(t);
-    if (t != QAccessible::Name || !reading)
+    if (t != QAccessible::Name || !reading) {
         return text;
+    }
     return text + QStringLiteral(": ") + Spoken(*reading);
 }
 
@@ -56,16 +59,18 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 TChartAccessible::relations(QAccessible::Relation match) const
 {
     auto related = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Label) && Chart().AccessibleLabel() != nullptr)
+    if ((match & QAccessible::Label) && Chart().AccessibleLabel() != nullptr) {
         related.append(
             {QAccessible::queryAccessibleInterface(Chart().AccessibleLabel()), QAccessible::Label});
+    }
     return related;
 }
 
 void* TChartAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::ValueInterface)
+    if (type == QAccessible::ValueInterface) {
         return static_cast<QAccessibleValueInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
 }
 

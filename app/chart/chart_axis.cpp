@@ -22,8 +22,9 @@ constexpr double MostSteps = 13;
 QStringList Formatted(const std::vector<double>& ticks, const QLocale& locale)
 {
     QStringList labels;
-    for (const double tick : ticks)
+    for (const double tick : ticks) {
         labels << FormatAxisNumber(tick, locale);
+    }
     return labels;
 }
 
@@ -52,17 +53,20 @@ bool TChartAxis::Update(double axisPixels)
     // The categories first: a new range makes Qt lay out the labels it has at once.
     const TAxisSpan drawn = DrawnSpan();
     const bool relabelled = ticks != m_ticks || labels != m_labels;
-    if (relabelled || drawn.Min != m_start)
+    if (relabelled || drawn.Min != m_start) {
         Apply(ticks, labels, drawn.Min);
-    if (m_axis->min() != drawn.Min || m_axis->max() != drawn.Max)
+    }
+    if (m_axis->min() != drawn.Min || m_axis->max() != drawn.Max) {
         m_axis->setRange(drawn.Min, drawn.Max);
+    }
     return relabelled;
 }
 
 std::vector<double> TChartAxis::RoundTicks(double axisPixels) const
 {
-    if (!(m_span.Min < m_span.Max))
+    if (!(m_span.Min < m_span.Max)) {
         return {m_span.Min}; // one value, drawn over a span of one
+    }
     const double span = m_span.Max - m_span.Min;
     const double pixelsPerUnit = std::max(axisPixels, 1.0) / span;
     const QFontMetricsF metrics(m_axis->labelsFont());
@@ -71,15 +75,17 @@ std::vector<double> TChartAxis::RoundTicks(double axisPixels) const
         TTickStep::AtLeast(std::max({span / MostSteps, metrics.height() / pixelsPerUnit, FinestStep}));
     for (;; step = step.Next()) {
         std::vector<double> ticks = step.TicksWithin(m_span.Min, m_span.Max);
-        if (step.Value() * pixelsPerUnit >= NeededSpacing(Formatted(ticks, m_locale)))
+        if (step.Value() * pixelsPerUnit >= NeededSpacing(Formatted(ticks, m_locale))) {
             return ticks;
+        }
     }
 }
 
 double TChartAxis::HighEndOverhang(double axisPixels) const
 {
-    if (m_ticks.empty())
+    if (m_ticks.empty()) {
         return 0;
+    }
     // A label is centred on its tick, along the axis.
     const QFontMetricsF metrics(m_axis->labelsFont());
     const bool vertical = m_axis->orientation() == Qt::Vertical;
@@ -92,11 +98,13 @@ double TChartAxis::HighEndOverhang(double axisPixels) const
 double TChartAxis::NeededSpacing(const QStringList& labels) const
 {
     const QFontMetricsF metrics(m_axis->labelsFont());
-    if (m_axis->orientation() == Qt::Vertical)
+    if (m_axis->orientation() == Qt::Vertical) {
         return 1.5 * metrics.height();
+    }
     double widest = 0;
-    for (const QString& label : labels)
+    for (const QString& label : labels) {
         widest = std::max(widest, metrics.horizontalAdvance(label));
+    }
     // A blank a line high between neighbours keeps them apart.
     return widest + metrics.height();
 }
@@ -106,11 +114,13 @@ void TChartAxis::Apply(const std::vector<double>& ticks, const QStringList& labe
     m_ticks = ticks;
     m_labels = labels;
     m_start = start;
-    for (const QString& old : m_axis->categoriesLabels())
+    for (const QString& old : m_axis->categoriesLabels()) {
         m_axis->remove(old);
+    }
     m_axis->setStartValue(start);
-    for (std::size_t i = 0; i < ticks.size(); ++i)
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
         m_axis->append(labels[static_cast<qsizetype>(i)], ticks[i]);
+    }
 }
 
 } // namespace orvelis::chart

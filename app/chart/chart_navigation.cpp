@@ -49,10 +49,11 @@ void TChartNavigation::Press(Qt::MouseButton button, QPoint at)
 
 void TChartNavigation::Move(QPoint at)
 {
-    if (m_dragButton == Qt::LeftButton)
+    if (m_dragButton == Qt::LeftButton) {
         m_rubberBand->setGeometry(QRect(m_dragStart, at).normalized());
-    else if (m_dragButton == Qt::RightButton && m_panning)
+    } else if (m_dragButton == Qt::RightButton && m_panning) {
         Pan(at - m_dragLast);
+    }
     m_dragLast = at;
 }
 
@@ -60,8 +61,9 @@ std::optional<TLeftDrag> TChartNavigation::Release(QPoint end)
 {
     const Qt::MouseButton button = m_dragButton;
     m_dragButton = Qt::NoButton;
-    if (button != Qt::LeftButton)
+    if (button != Qt::LeftButton) {
         return std::nullopt;
+    }
     m_rubberBand->hide();
     // The values under the rectangle as the user saw them, before whatever the release sets off redraws the
     // chart at another span.

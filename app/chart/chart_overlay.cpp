@@ -30,8 +30,9 @@ TChartOverlay::TChartOverlay(QWidget& viewport) : QWidget(&viewport)
 
 void TChartOverlay::SetFocusFrame(bool shown)
 {
-    if (m_focusFrame == shown)
+    if (m_focusFrame == shown) {
         return;
+    }
     m_focusFrame = shown;
     update();
 }
@@ -45,10 +46,12 @@ void TChartOverlay::ShowReadout(const TReadoutPicture& picture)
 {
     // Only what the old and the new readout cover is repainted, from a picture of the chart taken once:
     // the chart's scene is not drawn again while the readout moves.
-    if (m_underlay.isNull())
+    if (m_underlay.isNull()) {
         TakeUnderlay();
-    if (m_readoutShown)
+    }
+    if (m_readoutShown) {
         update(ReadoutArea());
+    }
     m_readout = picture;
     m_readoutShown = true;
     update(ReadoutArea());
@@ -56,8 +59,9 @@ void TChartOverlay::ShowReadout(const TReadoutPicture& picture)
 
 void TChartOverlay::HideReadout()
 {
-    if (!m_readoutShown)
+    if (!m_readoutShown) {
         return;
+    }
     m_readoutShown = false;
     update(ReadoutArea());
     // Whatever comes next (a drag's rubber band, a new range) is drawn by the chart itself again.
@@ -68,9 +72,10 @@ bool TChartOverlay::event(QEvent* event)
 {
     // Drawn into an image, the overlay paints nothing and must not hide the chart beneath.
     if (event->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == DrawingForImageProperty)
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == DrawingForImageProperty) {
         setAttribute(Qt::WA_OpaquePaintEvent,
                      !m_underlay.isNull() && !property(DrawingForImageProperty).toBool());
+    }
     return QWidget::event(event);
 }
 
@@ -99,25 +104,29 @@ bool TChartOverlay::eventFilter(QObject* watched, QEvent* event)
 
 void TChartOverlay::paintEvent(QPaintEvent*)
 {
-    if (property(DrawingForImageProperty).toBool())
+    if (property(DrawingForImageProperty).toBool()) {
         return;
+    }
     QPainter painter(this);
-    if (!m_underlay.isNull())
+    if (!m_underlay.isNull()) {
         painter.drawPixmap(0, 0, m_underlay);
+    }
     if (m_focusFrame) {
         // A thin dotted frame just inside the chart's edge, as the classic focus rectangle of other controls.
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
-    if (!m_readoutShown)
+    if (!m_readoutShown) {
         return;
+    }
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
     painter.drawLine(m_readout.Line);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::yellow);
-    for (const QPointF& marker : m_readout.Markers)
+    for (const QPointF& marker : m_readout.Markers) {
         painter.drawEllipse(marker, MarkerRadius, MarkerRadius);
+    }
     const QRectF box = TextBox();
     painter.setBrush(QColor(255, 255, 225));
     painter.drawRect(box);
@@ -129,8 +138,9 @@ QRect TChartOverlay::ReadoutArea() const
 {
     const double reach = MarkerRadius + 2;
     QRectF area = QRectF(m_readout.Line.p1(), m_readout.Line.p2()).normalized().adjusted(-2, -2, 2, 2);
-    for (const QPointF& marker : m_readout.Markers)
+    for (const QPointF& marker : m_readout.Markers) {
         area |= QRectF(marker - QPointF(reach, reach), marker + QPointF(reach, reach));
+    }
     area |= TextBox().adjusted(-1, -1, 1, 1);
     return area.toAlignedRect();
 }
@@ -139,8 +149,9 @@ QRectF TChartOverlay::TextBox() const
 {
     const QFontMetricsF metrics(font());
     double widest = 0;
-    for (const QString& line : m_readout.Text)
+    for (const QString& line : m_readout.Text) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
     const QSizeF size(widest + 2 * BoxPadding + 1,
                       metrics.lineSpacing() * static_cast<double>(m_readout.Text.size()) + 2 * BoxPadding);
     // Right of the line, or left of it where the box would leave the chart.

@@ -15,8 +15,9 @@ constexpr int DragThreshold = 16; // pixels, in each direction
 TLeftDrag ClassifyLeftDrag(QPoint from, QPoint to)
 {
     const QPoint move = to - from;
-    if (std::abs(move.x()) <= DragThreshold || std::abs(move.y()) <= DragThreshold)
+    if (std::abs(move.x()) <= DragThreshold || std::abs(move.y()) <= DragThreshold) {
         return TLeftDrag::Click;
+    }
     return move.x() > 0 && move.y() > 0 ? TLeftDrag::ZoomIn : TLeftDrag::FullView;
 }
 

@@ -43,8 +43,9 @@ void TLineSeries::AddXY(double x, double y, const QString& label, const QColor& 
 
 std::optional<orvelis::chart::TAxisSpan> TLineSeries::XSpan() const
 {
-    if (m_points.empty())
+    if (m_points.empty()) {
         return std::nullopt;
+    }
     return orvelis::chart::TAxisSpan{m_points.front().X, m_points.back().X};
 }
 
@@ -55,20 +56,24 @@ std::optional<orvelis::chart::TAxisSpan> TLineSeries::YSpan() const
 
 void TLineSeries::Synchronise()
 {
-    if (m_synchronised)
+    if (m_synchronised) {
         return;
+    }
     m_synchronised = true;
     QList<QPointF> points;
     points.reserve(Count());
-    for (const TPoint& point : m_points)
+    for (const TPoint& point : m_points) {
         points.append({point.X, point.Y});
+    }
     m_line.replace(points);
-    if (m_points.empty())
+    if (m_points.empty()) {
         return;
+    }
     // The chart has styled the Qt series by its theme when it took it; this pen replaces that.
     const QPen pen(m_points.back().Color, m_penWidth, m_penStyle, Qt::RoundCap, Qt::RoundJoin);
-    if (m_line.pen() != pen)
+    if (m_line.pen() != pen) {
         m_line.setPen(pen);
+    }
 }
 
 void TLineSeries::Changed()

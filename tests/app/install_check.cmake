@@ -17,13 +17,17 @@ function(require_texts path)
     endforeach()
 endfunction()
 
-# Runs a validator given by name with the rest as its arguments, where it is installed; fails if it rejects.
+# Runs a validator given by name with the rest as its arguments, where it is installed; fails if it rejects the
+# files, or, with SILENT_WHEN_CLEAN, if it says anything at all: desktop-file-validate says nothing of a clean
+# entry and leaves its exit code at 0 for a hint (two main categories, which can show the program twice).
 function(validate_with program)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "SILENT_WHEN_CLEAN" "" "")
     find_program(validator_${program} ${program})
     if(validator_${program})
-        execute_process(COMMAND "${validator_${program}}" ${ARGN} RESULT_VARIABLE valid)
-        if(NOT valid EQUAL 0)
-            message(FATAL_ERROR "${program} rejects the installed files: ${valid}")
+        execute_process(COMMAND "${validator_${program}}" ${ARG_UNPARSED_ARGUMENTS} RESULT_VARIABLE valid
+                        OUTPUT_VARIABLE said ERROR_VARIABLE said)
+        if(NOT valid EQUAL 0 OR (ARG_SILENT_WHEN_CLEAN AND NOT said STREQUAL ""))
+            message(FATAL_ERROR "${program} finds fault with the installed files (${valid}): ${said}")
         endif()
     endif()
 endfunction()
@@ -42,13 +46,13 @@ foreach(path bin/orvelis ${entry} share/icons/hicolor/scalable/apps/orvelis.svg 
         message(FATAL_ERROR "not installed: ${path}")
     endif()
 endforeach()
-require_texts(${entry} "Exec=orvelis" "Icon=orvelis" "Categories=Education;Science;" "Name[ru]="
+require_texts(${entry} "Exec=orvelis" "Icon=orvelis" "Categories=Education;Astronomy;" "Name[ru]="
               "Comment[ru]=")
 require_texts(${metainfo} "<launchable type=\"desktop-id\">orvelis.desktop</launchable>"
               "<name xml:lang=\"ru\">" "<summary xml:lang=\"ru\">" "<content_rating type=\"oars-1.1\""
               "<project_license>GPL-3.0-or-later</project_license>")
 require_texts(${manual} ".TH ORVELIS 1 " ".SH OPTIONS")
-validate_with(desktop-file-validate "${PREFIX}/${entry}")
+validate_with(desktop-file-validate SILENT_WHEN_CLEAN "${PREFIX}/${entry}")
 # The tree check also finds the desktop entry that the metainfo launches.
 validate_with(appstreamcli validate-tree --no-net "${PREFIX}")
 file(REMOVE_RECURSE "${PREFIX}")
