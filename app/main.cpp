@@ -23,9 +23,11 @@ bool DisplayAvailable()
 int main(int argc, char** argv)
 {
     if (!DisplayAvailable()) {
-        std::fputs("orvelis: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                   "Start it from a desktop session, or without a screen with: xvfb-run -a tools/run\n",
-                   stderr);
+        // By the name it was started with, which is right for the installed program and a build alike.
+        std::fprintf(stderr,
+                     "orvelis: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                     "Start it from a desktop session, or without a screen with: xvfb-run -a %s\n",
+                     argv[0]);
         return 1;
     }
     return orvelis::RunOrvelis(argc, argv);

@@ -13,12 +13,16 @@
 namespace orvelis {
 namespace {
 
-// The toolkit's own dialogs speak Russian with the rest of the window, where the translations are installed.
-void LoadToolkitTranslations(QTranslator& translator)
+// The toolkit's own dialogs speak Russian with the rest of the window, where the translations are installed;
+// the program's own, installed after them, gives the few texts that Debian's lack.
+void LoadToolkitTranslations(QTranslator& toolkit, QTranslator& supplement)
 {
-    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&translator);
+    if (toolkit.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&toolkit);
+    }
+    if (supplement.load(QStringLiteral(":/translations/toolkit_ru.qm"))) {
+        QCoreApplication::installTranslator(&supplement);
     }
 }
 
@@ -27,8 +31,9 @@ void LoadToolkitTranslations(QTranslator& translator)
 int RunOrvelis(int& argc, char** argv, const std::function<void(TForm1&)>& whenShown)
 {
     TApplication application(argc, argv);
-    QTranslator translator;
-    LoadToolkitTranslations(translator);
+    QTranslator toolkit;
+    QTranslator supplement;
+    LoadToolkitTranslations(toolkit, supplement);
     TForm1 form;
     form.show();
     if (whenShown) {

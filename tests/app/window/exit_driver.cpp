@@ -7,6 +7,8 @@
 #include "app/window/start_up.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileIconProvider>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -27,8 +29,13 @@ void ReadAndCloseCreditBox()
     const bool okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
     // The toolkit's own texts, as its dialogs would show them.
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-    std::printf("caption=%s\nicon=%d\nok-default=%d\ncancel=%s\ntext=%s\n", qPrintable(box->windowTitle()),
-                static_cast<int>(box->icon()), okIsDefault ? 1 : 0, cancel.toUtf8().constData(),
+    // The type column of the save dialogs, for a folder and for the root.
+    const QFileIconProvider types;
+    const QString folder = types.type(QFileInfo(QDir::tempPath()));
+    const QString drive = types.type(QFileInfo(QDir::rootPath()));
+    std::printf("caption=%s\nicon=%d\nok-default=%d\ncancel=%s\nfolder=%s\ndrive=%s\ntext=%s\n",
+                qPrintable(box->windowTitle()), static_cast<int>(box->icon()), okIsDefault ? 1 : 0,
+                cancel.toUtf8().constData(), folder.toUtf8().constData(), drive.toUtf8().constData(),
                 box->text().toUtf8().constData());
     std::fflush(stdout);
     box->button(QMessageBox::Ok)->click();

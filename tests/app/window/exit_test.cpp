@@ -69,6 +69,8 @@ void ExitTest::programEndsWithCodeZero()
         QVERIFY(output.contains(QStringLiteral("icon=0\n")));
         QVERIFY(output.contains(QStringLiteral("ok-default=1\n")));
         QVERIFY2(output.contains(QStringLiteral("cancel=Отмена\n")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("folder=Папка\n")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("drive=Диск\n")), qPrintable(output));
     }
 }
 
