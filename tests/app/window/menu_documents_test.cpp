@@ -5,7 +5,7 @@
 // page's menu section and its list of keys, and the help.
 #include "tests/app/window/window_fixture.h"
 
-#include "app/window/application.h"
+#include "app/shell/application.h"
 #include "app/year/year_entry.h"
 #include "tests/support/months.h"
 
