@@ -4,13 +4,17 @@
 // The year window's parts that need no window: the month step of its keys, its dates, the sky diagram's lines
 // and hour dots, the stretches of the day chart and where the window opens.
 #include "app/day/date_text.h"
+#include "app/locale/regional_format.h"
 #include "app/shell/window_placement.h"
 #include "app/year/daylight_chart.h"
 #include "app/year/sun_paths.h"
 #include "app/year/year_readout.h"
+#include "app/year/year_tables.h"
 #include "app/year/year_texts.h"
+#include "solar/calendar.h"
 #include "solar/solar_state.h"
 #include "solar/year_events.h"
+#include "tests/support/months.h"
 
 #include <QTest>
 
@@ -53,6 +57,8 @@ private slots:
     void stretchesCoverTheYearInTheOrderOfItsSeasons();
     void theWindowOpensBesideItsOwnerWithinTheScreen_data();
     void theWindowOpensBesideItsOwnerWithinTheScreen();
+    void yearTableGivesEveryCrossingInItsOrder_data();
+    void yearTableGivesEveryCrossingInItsOrder();
 };
 
 void YearPartsTest::monthStepKeepsTheDayWithinItsMonth_data()
@@ -238,6 +244,43 @@ void YearPartsTest::theWindowOpensBesideItsOwnerWithinTheScreen()
     QFETCH(QRect, available);
     QFETCH(QRect, placed);
     QCOMPARE(orvelis::BesideWithin(QRect({0, 0}, QSize(820, 660)), owner, available), placed);
+}
+
+void YearPartsTest::yearTableGivesEveryCrossingInItsOrder_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<int>("dayNumber");
+    QTest::addColumn<QString>("readout");
+    QTest::newRow("sets before it rises at the polar circle")
+        << 66.5 << *solar::DayNumber(22, June) << QStringLiteral("заход 23:59, восход 24:00");
+    QTest::newRow("sets at six, rises at six at the pole")
+        << 90.0 << *solar::DayNumber(23, March) << QStringLiteral("заход 6:00, восход 18:00");
+    QTest::newRow("rises, then sets at the defaults")
+        << 56.1 << *solar::DayNumber(22, June) << QStringLiteral("восход 3:18, заход 20:41");
+}
+
+// The year's data and readout keep both crossings of a day, in the order they come, as the key-numbers line
+// does, whichever comes first.
+void YearPartsTest::yearTableGivesEveryCrossingInItsOrder()
+{
+    QFETCH(double, latitude);
+    QFETCH(int, dayNumber);
+    QFETCH(QString, readout);
+    const orvelis::TRegionalFormat format{QLocale::c()};
+    const solar::TDayInputs place{Radians(23.5), Radians(latitude), dayNumber};
+    const std::vector<solar::TYearDay> year = solar::YearEvents(place.Tilt, place.Latitude);
+    const solar::TYearDay& day = year[static_cast<std::size_t>(dayNumber - 1)];
+    QCOMPARE(orvelis::YearDayText(day, format).value(1), readout);
+
+    const orvelis::TTable table = orvelis::YearTable(year, place, format);
+    const std::size_t row = static_cast<std::size_t>(dayNumber - 1);
+    QCOMPARE(table.Columns[2].Header, QStringLiteral("Восход, ч"));
+    QCOMPARE(table.Columns[3].Header, QStringLiteral("Заход, ч"));
+    const std::optional<double> rising = table.Columns[2].Values[row];
+    const std::optional<double> setting = table.Columns[3].Values[row];
+    QVERIFY(rising && setting);
+    QCOMPARE(*rising < *setting, readout.startsWith(QStringLiteral("восход")));
+    QCOMPARE(table.Inputs.front().Text, QStringLiteral("23.5"));
 }
 
 QTEST_MAIN(YearPartsTest)
