@@ -7,6 +7,7 @@
 #include "solar/season_geometry.h"
 
 #include "tests/solar/case_name.h"
+#include "tests/solar/place_grid.h"
 #include "tests/solar/radians.h"
 
 #include <gtest/gtest.h>
@@ -41,49 +42,18 @@ double ModelDegrees(long double radians)
     return static_cast<double>(radians * 180 / solar::PiApprox);
 }
 
-struct TPlace
-{
-    const char* Name;
-    double Latitude, Tilt; // degrees
-};
-
-void PrintTo(const TPlace& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-// The brief's latitudes and two more, the south's 56.1 and the pole, at the three tilts.
+// The latitudes that matter for the seasons, the south's 56.1 and the pole among them, at three tilts.
 std::vector<TPlace> Places()
 {
-    struct TNamed
-    {
-        const char* Name;
-        double Value;
-    };
-    static constexpr std::array<TNamed, 7> Latitudes{{{"Equator", 0},
-                                                      {"Tropic23_5", 23.5},
-                                                      {"North56_1", 56.1},
-                                                      {"Circle66_5", 66.5},
-                                                      {"North80", 80},
-                                                      {"NorthPole", 90},
-                                                      {"South56_1", -56.1}}};
-    static constexpr std::array<TNamed, 3> Tilts{{{"Tilt0", 0}, {"Tilt23_5", 23.5}, {"Tilt40", 40}}};
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const TNamed& tilt : Tilts) {
-            for (const TNamed& latitude : Latitudes) {
-                out.push_back(std::string(latitude.Name) + "At" + tilt.Name);
-            }
-        }
-        return out;
-    }();
-    std::vector<TPlace> places;
-    for (std::size_t t = 0; t < Tilts.size(); ++t) {
-        for (std::size_t l = 0; l < Latitudes.size(); ++l) {
-            places.push_back({names[t * Latitudes.size() + l].c_str(), Latitudes[l].Value, Tilts[t].Value});
-        }
-    }
-    return places;
+    static constexpr std::array<TNamedValue, 7> Latitudes{{{"Equator", 0},
+                                                           {"Tropic23_5", 23.5},
+                                                           {"North56_1", 56.1},
+                                                           {"Circle66_5", 66.5},
+                                                           {"North80", 80},
+                                                           {"NorthPole", 90},
+                                                           {"South56_1", -56.1}}};
+    static constexpr std::array<TNamedValue, 3> Tilts{{{"Tilt0", 0}, {"Tilt23_5", 23.5}, {"Tilt40", 40}}};
+    return PlaceGrid(Latitudes, Tilts);
 }
 
 class PlaceSeasons : public ::testing::TestWithParam<TPlace>
