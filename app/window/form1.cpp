@@ -144,9 +144,6 @@ void TForm1::MakeAccessible()
         QStringLiteral("Восход, заход, долгота дня и наибольшая высота Солнца построенного дня"));
     ui->Chart1->setAccessibleName(QStringLiteral("График высоты Солнца над горизонтом"));
     ui->Chart2->setAccessibleName(QStringLiteral("График азимута Солнца"));
-    for (TChart* chart : {ui->Chart1, ui->Chart2}) {
-        chart->SetAccessibleLabel(*ui->DaySummaryLabel);
-    }
     DescribeCharts();
     new orvelis::TFocusReturn(*this);
 }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -27,6 +28,9 @@ struct TAnnounced
 {
     QAccessible::Event Type;
     QObject* Object;
+    // Of a focus event: what took the focus, and its name then, as a screen reader speaks it.
+    QAccessible::Id Focused = 0;
+    QString FocusedName;
 };
 
 // What the window announced, as the platform's bridge would have passed it on.
@@ -38,7 +42,21 @@ QList<TAnnounced>& Announced()
 
 void Capture(QAccessibleEvent* event)
 {
-    Announced().append({event->type(), event->object()});
+    TAnnounced announced{event->type(), event->object(), 0, {}};
+    if (event->type() == QAccessible::Focus) {
+        QAccessibleInterface* focused = event->accessibleInterface();
+        announced.Focused = QAccessible::uniqueId(focused);
+        announced.FocusedName = focused->text(QAccessible::Name);
+    }
+    Announced().append(announced);
+}
+
+QList<TAnnounced> FocusEvents()
+{
+    QList<TAnnounced> focus;
+    std::copy_if(Announced().begin(), Announced().end(), std::back_inserter(focus),
+                 [](const TAnnounced& each) { return each.Type == QAccessible::Focus; });
+    return focus;
 }
 
 qsizetype CountOf(QAccessible::Event type, QObject* object)
@@ -200,10 +218,11 @@ void AccessTest::labelsAreReadWithTheirControls()
     QCOMPARE(LabelsOf(window.Edit("Edit1")), QList<QObject*>({window.Find<QLabel>("Label1")}));
     QCOMPARE(LabelsOf(window.Edit("Edit2")), QList<QObject*>({window.Find<QLabel>("Label4")}));
     QCOMPARE(LabelsOf(window.Combo("ComboBox2")), QList<QObject*>({window.Find<QLabel>("Label6")}));
-    auto* keyNumbers = window.Find<QLabel>("DaySummaryLabel");
+    window.Plot(QStringLiteral("22"), June);
     for (const char* chart : {"Chart1", "Chart2"}) {
-        QCOMPARE(LabelsOf(window.Chart(chart)), QList<QObject*>({keyNumbers}));
-        // The chart is one object to a screen reader: its viewport and overlay are drawing, not controls.
+        // A label would be spoken in place of the chart's name, which says which chart it is.
+        QCOMPARE(LabelsOf(window.Chart(chart)), QList<QObject*>());
+        // Its viewport and overlay are drawing, not controls: a chart has no child until a readout is shown.
         QCOMPARE(Accessible(window.Chart(chart))->childCount(), 0);
     }
 }
@@ -274,6 +293,7 @@ void AccessTest::readoutKeysSetTheChartsValueAndAnnounceIt()
         {Qt::Key_End, 24.0, QStringLiteral("24.0 ч, высота -10.40°, азимут 359.86°")},
         {Qt::Key_Escape, QVariant(), QString()},
     };
+    QList<QAccessible::Id> spokenBefore;
     for (const TStep& step : steps) {
         Announced().clear();
         QTest::keyClick(altitude, step.Key);
@@ -288,7 +308,19 @@ void AccessTest::readoutKeysSetTheChartsValueAndAnnounceIt()
                      qPrintable(name));
             QCOMPARE(CountOf(QAccessible::NameChanged, chart), 1);
             QCOMPARE(CountOf(QAccessible::ValueChanged, chart), 1);
+            QCOMPARE(accessible->childCount(), step.Read.isEmpty() ? 0 : 1);
         }
+        // What a screen reader speaks: the focus moves to the reading, a new child each step, and back to
+        // the chart once none is shown.
+        const QList<TAnnounced> focus = FocusEvents();
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.front().Object, altitude);
+        const QString spoken =
+            step.Read.isEmpty() ? Accessible(altitude)->text(QAccessible::Name) : step.Read;
+        QCOMPARE(focus.front().FocusedName, spoken);
+        QVERIFY(focus.front().Focused != QAccessible::uniqueId(Accessible(altitude)) || step.Read.isEmpty());
+        QVERIFY(!spokenBefore.contains(focus.front().Focused));
+        spokenBefore << focus.front().Focused;
     }
     Announced().clear();
     QTest::keyClick(altitude, Qt::Key_Home);
