@@ -9,11 +9,17 @@
 namespace orvelis::chart {
 namespace {
 
+// A main chart tells its readout; any other readable view is a chart by role, with the name and description
+// it is given, rather than the graphics view it is drawn on.
 QAccessibleInterface* ChartInterface(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(TChart::staticMetaObject.className()))
-        return nullptr;
-    return new TChartAccessible(*static_cast<TChart*>(object));
+    if (className == QLatin1String(TChart::staticMetaObject.className())) {
+        return new TChartAccessible(*static_cast<TChart*>(object));
+    }
+    if (className == QLatin1String(TReadableView::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<TReadableView*>(object), QAccessible::Chart);
+    }
+    return nullptr;
 }
 
 QString Spoken(const TChartReading& reading)

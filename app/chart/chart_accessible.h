@@ -64,7 +64,8 @@ private:
     mutable std::optional<TChartReading> m_readoutOf;
 };
 
-// Makes Qt describe every TChart with TChartAccessible; safe to call again.
+// Makes Qt describe every TChart with TChartAccessible and every other readable view as a chart; safe to
+// call again.
 void InstallChartAccessibility();
 
 // Tells assistive technology that the chart's reading changed: its name and its value, and, while the chart

@@ -3,6 +3,8 @@
 
 #include "app/chart/readable_view.h"
 
+#include "app/chart/chart_accessible.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
@@ -25,6 +27,7 @@ TReadableView::TReadableView(QChart* content, QList<int> readoutKeys, QWidget* p
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
+    InstallChartAccessibility();
 }
 
 QPointF TReadableView::PixelOf(QPointF value) const
