@@ -173,6 +173,8 @@ void AccessTest::controlsAreNamedAndDescribed_data()
         "Месяц, от января до декабря: выберите из списка или введите");
     row("ComboBox2", QAccessible::ComboBox, "Число месяца",
         "Число месяца, от 01 до 31: выберите из списка или введите");
+    // The caption's trailing space is not spoken as a pause before the list it labels.
+    row("Label6", QAccessible::StaticText, "Число и месяц", "");
     row("Button1", QAccessible::Button, "ГРАФИКИ !",
         "Строит графики высоты и азимута Солнца за выбранный день");
     row("Button2", QAccessible::Button, "Сохранить график",
