@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -140,6 +141,7 @@ private slots:
     void focusReturnsWhenAWindowCloses_data();
     void focusReturnsWhenAWindowCloses();
     void aWindowClosedAfterTheUserLeftItKeepsTheFocusWhereItIs();
+    void theHelpIsReadLineByLineWithTheKeys();
 
 private:
     orvelis::TMessageOperations m_realMessages = orvelis::MessageOperations();
@@ -407,6 +409,24 @@ void AccessTest::aWindowClosedAfterTheUserLeftItKeepsTheFocusWhereItIs()
     QTRY_VERIFY(window.Form->isActiveWindow());
     help->close();
     QCOMPARE(QApplication::focusWidget(), window.Edit("Edit1"));
+}
+
+// A screen reader reads a text where its caret goes: the help takes the focus and Down moves the caret a
+// line.
+void AccessTest::theHelpIsReadLineByLineWithTheKeys()
+{
+    TWindowFixture window;
+    QTest::keyClick(window.Edit("Edit2"), Qt::Key_F1);
+    auto* help = window.Find<QTextBrowser>("HelpWindow");
+    QTRY_VERIFY(help->isActiveWindow());
+    QTextCursor start = help->textCursor();
+    QTest::keyClick(help, Qt::Key_Down);
+    QTextCursor next = help->textCursor();
+    QVERIFY(next.position() > start.position());
+    QVERIFY(!next.hasSelection());
+    QTest::keyClick(help, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(help->textCursor().position(), help->document()->characterCount() - 1);
+    QCOMPARE(Accessible(help)->textInterface()->cursorPosition(), help->textCursor().position());
 }
 
 int main(int argc, char** argv)
