@@ -22,6 +22,7 @@
 #include "app/window/enter_press.h"
 #include "app/window/focus_return.h"
 #include "app/window/focus_ring.h"
+#include "app/window/list_accessible.h"
 #include "app/window/message_operations.h"
 #include "app/window/month_list.h"
 #include "app/window/series_sink.h"
@@ -123,6 +124,7 @@ void TForm1::MakeAccessible()
 {
     for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) {
         orvelis::TellTypingFieldAsItsList(*list);
+        orvelis::TellListByItsName(*list);
     }
     DescribeCharts();
     new orvelis::TFocusReturn(*this);

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -133,6 +134,7 @@ private slots:
     void controlsAreNamedAndDescribed_data();
     void controlsAreNamedAndDescribed();
     void labelsAreReadWithTheirControls();
+    void listsKeepTheirNamesOnceTheyHoldAValue();
     void chartsDescribeThePlottedDay_data();
     void chartsDescribeThePlottedDay();
     void readoutKeysSetTheChartsValueAndAnnounceIt();
@@ -228,6 +230,22 @@ void AccessTest::labelsAreReadWithTheirControls()
         QCOMPARE(LabelsOf(window.Chart(chart)), QList<QObject*>());
         // Its viewport and overlay are drawing, not controls: a chart has no child until a readout is shown.
         QCOMPARE(Accessible(window.Chart(chart))->childCount(), 0);
+    }
+}
+
+// Qt on Linux names a list by its text; a screen reader would then announce the month list as "июнь".
+void AccessTest::listsKeepTheirNamesOnceTheyHoldAValue()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    for (const auto& [list, name, value] :
+         {std::tuple{"ComboBox1", "Месяц", "июнь"}, std::tuple{"ComboBox2", "Число месяца", "22"}}) {
+        QAccessibleInterface* accessible = Accessible(window.Combo(list));
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(name));
+        QCOMPARE(accessible->text(QAccessible::Value), QString::fromUtf8(value));
+        QCOMPARE(accessible->childCount(), 2);
+        QCOMPARE(accessible->child(1)->object(), window.Combo(list)->lineEdit());
+        QCOMPARE(accessible->child(0)->childCount(), window.Combo(list)->count());
     }
 }
 
