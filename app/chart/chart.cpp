@@ -45,7 +45,6 @@ TChart::TChart(QWidget* parent)
     orvelis::chart::FrameBackWall(*chart());
     ApplyTitle();
     ApplyBackground();
-    orvelis::chart::InstallChartAccessibility();
 }
 
 TChart::~TChart() = default;

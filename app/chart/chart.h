@@ -14,7 +14,6 @@
 #include <QColor>
 #include <QMargins>
 #include <QPoint>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtCharts/QChartView>
@@ -110,10 +109,6 @@ public:
     // The readout's moment and lines while one is shown, as assistive technology is told them.
     const std::optional<orvelis::chart::TChartReading>& Reading() const { return m_reading; }
 
-    // A widget beside the chart that assistive technology reads as the chart's label.
-    void SetAccessibleLabel(QWidget& label) { m_accessibleLabel = &label; }
-    QWidget* AccessibleLabel() const { return m_accessibleLabel; }
-
 signals:
     // The left button was released over the chart; sent before the chart handles the release itself, so a
     // zoom drag's end comes after whatever the receivers do.
@@ -161,7 +156,6 @@ private:
     std::vector<std::unique_ptr<TLineSeries>> m_series;
     orvelis::chart::TChartNavigation m_navigation;
     std::optional<orvelis::chart::TChartReading> m_reading;
-    QPointer<QWidget> m_accessibleLabel;
     orvelis::chart::TChartLegend* m_legend; // owned by the chart
 
     // The Qt chart lags behind the series, the axes' spans, the properties or the size.

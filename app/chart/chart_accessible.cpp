@@ -4,16 +4,22 @@
 #include "app/chart/chart_accessible.h"
 
 #include "app/chart/chart.h"
+#include "app/chart/readout_accessible.h"
 
 namespace orvelis::chart {
 namespace {
 
+// A main chart tells its readout; any other readable view is a chart by role, with the name and description
+// it is given, rather than the graphics view it is drawn on.
 QAccessibleInterface* ChartInterface(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(TChart::staticMetaObject.className())) {
-        return nullptr;
+    if (className == QLatin1String(TChart::staticMetaObject.className())) {
+        return new TChartAccessible(*static_cast<TChart*>(object));
     }
-    return new TChartAccessible(*static_cast<TChart*>(object));
+    if (className == QLatin1String(TReadableView::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<TReadableView*>(object), QAccessible::Chart);
+    }
+    return nullptr;
 }
 
 QString Spoken(const TChartReading& reading)
@@ -37,6 +43,11 @@ double Moment(const TChartReading& reading)
 
 TChartAccessible::TChartAccessible(TChart& chart) : QAccessibleWidget(&chart, QAccessible::Chart) {}
 
+TChartAccessible::~TChartAccessible()
+{
+    DropReadout();
+}
+
 const TChart& TChartAccessible::Chart() const
 {
     return *static_cast<const TChart*>(widget());
@@ -55,15 +66,46 @@ QString TChartAccessible::text(QAccessible::Text t) const
     return text + QStringLiteral(": ") + Spoken(*reading);
 }
 
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-TChartAccessible::relations(QAccessible::Relation match) const
+int TChartAccessible::childCount() const
 {
-    auto related = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Label) && Chart().AccessibleLabel() != nullptr) {
-        related.append(
-            {QAccessible::queryAccessibleInterface(Chart().AccessibleLabel()), QAccessible::Label});
+    return Readout() != nullptr ? 1 : 0;
+}
+
+QAccessibleInterface* TChartAccessible::child(int index) const
+{
+    return index == 0 ? Readout() : nullptr;
+}
+
+int TChartAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    return child != nullptr && child == Readout() ? 0 : -1;
+}
+
+QAccessibleInterface* TChartAccessible::focusChild() const
+{
+    return Chart().hasFocus() ? Readout() : nullptr;
+}
+
+QAccessibleInterface* TChartAccessible::Readout() const
+{
+    if (m_readoutOf != Chart().Reading()) {
+        DropReadout();
+        m_readoutOf = Chart().Reading();
+        if (m_readoutOf) {
+            m_readoutId = QAccessible::registerAccessibleInterface(
+                new TReadoutAccessible(*widget(), m_readoutOf->Text));
+        }
     }
-    return related;
+    return QAccessible::accessibleInterface(m_readoutId);
+}
+
+// At the program's end the cache may have deleted the child before the chart's interface.
+void TChartAccessible::DropReadout() const
+{
+    if (m_readoutId != 0 && QAccessible::accessibleInterface(m_readoutId) != nullptr) {
+        QAccessible::deleteAccessibleInterface(m_readoutId);
+    }
+    m_readoutId = 0;
 }
 
 void* TChartAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -100,6 +142,11 @@ void AnnounceReading(TChart& chart)
     QAccessible::updateAccessibility(&named);
     QAccessibleValueChangeEvent valued(&chart, FromReading(chart, Moment));
     QAccessible::updateAccessibility(&valued);
+    if (chart.hasFocus()) {
+        QAccessibleEvent focused(&chart, QAccessible::Focus);
+        focused.setChild(chart.Reading() ? 0 : -1);
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 } // namespace orvelis::chart

@@ -3,6 +3,8 @@
 
 #include "app/chart/readable_view.h"
 
+#include "app/chart/chart_accessible.h"
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
@@ -30,6 +32,7 @@ TReadableView::TReadableView(QChart* content, QList<int> readoutKeys, QWidget* p
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
+    InstallChartAccessibility();
 }
 
 QPointF TReadableView::PixelOf(QPointF value) const

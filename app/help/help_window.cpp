@@ -25,6 +25,8 @@ THelpWindow::THelpWindow(QWidget* parent) : QTextBrowser(parent)
         QStringLiteral("Как работать с программой: поля, графики, мышь и клавиши, чтение "
                        "с экранным диктором и точность модели. Escape закрывает окно."));
     setOpenExternalLinks(true);
+    // A caret that the keys move, line by line, is what a screen reader reads a text by.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     setSource(QUrl(Source));
     resize(560, 620);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

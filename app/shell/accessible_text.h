@@ -3,18 +3,12 @@
 
 #pragma once
 
-#include <QString>
-
-class QLabel;
-class QWidget;
+class QComboBox;
 
 namespace orvelis {
 
-// Tells assistive technology what a control is, in Russian: `name` where the control has no caption of its
-// own (empty keeps the caption Qt reads), `description` where the caption does not say what the control
-// holds or does, and the `label` beside it on the screen, which a screen reader then reads with it. The
-// typing field of an editable list, where its focus rests, is told alike.
-void DescribeForAccess(QWidget& control, const QString& name, const QString& description,
-                       QLabel* label = nullptr);
+// Gives the typing field of an editable list the list's accessible name and description, which the form
+// sets on the list: the focus rests in that field, and a screen reader reads what has the focus.
+void TellTypingFieldAsItsList(QComboBox& list);
 
 } // namespace orvelis

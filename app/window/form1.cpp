@@ -23,6 +23,7 @@
 #include "app/shell/focus_ring.h"
 #include "app/shell/message_operations.h"
 #include "app/shell/window_placement.h"
+#include "app/window/list_accessible.h"
 #include "app/window/month_list.h"
 #include "app/window/series_sink.h"
 #include "app/window/step_keys.h"
@@ -115,36 +116,14 @@ TForm1::TForm1(QWidget* parent)
     MakeAccessible();
 }
 
-// The window as assistive technology reads it: every control told in Russian, the day's key numbers read
-// with the charts, and the focus given back whenever a message, a dialog or the help closes.
+// The window as assistive technology reads it: every control told in Russian (the form names and describes
+// them), the day's key numbers read with the charts, and the focus given back whenever a message, a dialog or
+// the help closes.
 void TForm1::MakeAccessible()
 {
-    using orvelis::DescribeForAccess;
-    setAccessibleDescription(QStringLiteral("Путь Солнца по небу за один день: высота и азимут. "
-                                            "F1 открывает справку."));
-    DescribeForAccess(*ui->Edit1, QStringLiteral("Наклонение оси"),
-                      QStringLiteral("Наклонение оси, от 0 до 40 градусов"), ui->Label1);
-    DescribeForAccess(*ui->Edit2, QStringLiteral("Широта места"),
-                      QStringLiteral("Широта места, от 0 до 90 градусов"), ui->Label4);
-    DescribeForAccess(*ui->ComboBox1, QStringLiteral("Месяц"),
-                      QStringLiteral("Месяц, от января до декабря: выберите из списка или введите"));
-    DescribeForAccess(*ui->ComboBox2, QStringLiteral("Число месяца"),
-                      QStringLiteral("Число месяца, от 01 до 31: выберите из списка или введите"),
-                      ui->Label6);
-    DescribeForAccess(*ui->Button1, {},
-                      QStringLiteral("Строит графики высоты и азимута Солнца за выбранный день"));
-    DescribeForAccess(*ui->Button2, {},
-                      QStringLiteral("Сохраняет верхний график, высоту Солнца над горизонтом, в файл BMP"));
-    DescribeForAccess(*ui->Button3, {}, QStringLiteral("Сохраняет нижний график, азимут Солнца, в файл BMP"));
-    DescribeForAccess(*ui->Button4, {},
-                      QStringLiteral("Очищает графики, показывает сведения об авторе и завершает программу"));
-    DescribeForAccess(
-        *ui->DaySummaryLabel, {},
-        QStringLiteral("Восход, заход, долгота дня и наибольшая высота Солнца построенного дня"));
-    ui->Chart1->setAccessibleName(QStringLiteral("График высоты Солнца над горизонтом"));
-    ui->Chart2->setAccessibleName(QStringLiteral("График азимута Солнца"));
-    for (TChart* chart : {ui->Chart1, ui->Chart2}) {
-        chart->SetAccessibleLabel(*ui->DaySummaryLabel);
+    for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) {
+        orvelis::TellTypingFieldAsItsList(*list);
+        orvelis::TellListByItsName(*list);
     }
     DescribeCharts();
     new orvelis::TFocusReturn(*this);

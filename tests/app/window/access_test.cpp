@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -27,6 +30,9 @@ struct TAnnounced
 {
     QAccessible::Event Type;
     QObject* Object;
+    // Of a focus event: what took the focus, and its name then, as a screen reader speaks it.
+    QAccessible::Id Focused = 0;
+    QString FocusedName;
 };
 
 // What the window announced, as the platform's bridge would have passed it on.
@@ -38,7 +44,21 @@ QList<TAnnounced>& Announced()
 
 void Capture(QAccessibleEvent* event)
 {
-    Announced().append({event->type(), event->object()});
+    TAnnounced announced{event->type(), event->object(), 0, {}};
+    if (event->type() == QAccessible::Focus) {
+        QAccessibleInterface* focused = event->accessibleInterface();
+        announced.Focused = QAccessible::uniqueId(focused);
+        announced.FocusedName = focused->text(QAccessible::Name);
+    }
+    Announced().append(announced);
+}
+
+QList<TAnnounced> FocusEvents()
+{
+    QList<TAnnounced> focus;
+    std::copy_if(Announced().begin(), Announced().end(), std::back_inserter(focus),
+                 [](const TAnnounced& each) { return each.Type == QAccessible::Focus; });
+    return focus;
 }
 
 qsizetype CountOf(QAccessible::Event type, QObject* object)
@@ -114,6 +134,7 @@ private slots:
     void controlsAreNamedAndDescribed_data();
     void controlsAreNamedAndDescribed();
     void labelsAreReadWithTheirControls();
+    void listsKeepTheirNamesOnceTheyHoldAValue();
     void chartsDescribeThePlottedDay_data();
     void chartsDescribeThePlottedDay();
     void readoutKeysSetTheChartsValueAndAnnounceIt();
@@ -122,6 +143,7 @@ private slots:
     void focusReturnsWhenAWindowCloses_data();
     void focusReturnsWhenAWindowCloses();
     void aWindowClosedAfterTheUserLeftItKeepsTheFocusWhereItIs();
+    void theHelpIsReadLineByLineWithTheKeys();
 
 private:
     orvelis::TMessageOperations m_realMessages = orvelis::MessageOperations();
@@ -155,6 +177,8 @@ void AccessTest::controlsAreNamedAndDescribed_data()
         "Месяц, от января до декабря: выберите из списка или введите");
     row("ComboBox2", QAccessible::ComboBox, "Число месяца",
         "Число месяца, от 01 до 31: выберите из списка или введите");
+    // The caption's trailing space is not spoken as a pause before the list it labels.
+    row("Label6", QAccessible::StaticText, "Число и месяц", "");
     row("Button1", QAccessible::Button, "ГРАФИКИ !",
         "Строит графики высоты и азимута Солнца за выбранный день");
     row("Button2", QAccessible::Button, "Сохранить график",
@@ -200,11 +224,28 @@ void AccessTest::labelsAreReadWithTheirControls()
     QCOMPARE(LabelsOf(window.Edit("Edit1")), QList<QObject*>({window.Find<QLabel>("Label1")}));
     QCOMPARE(LabelsOf(window.Edit("Edit2")), QList<QObject*>({window.Find<QLabel>("Label4")}));
     QCOMPARE(LabelsOf(window.Combo("ComboBox2")), QList<QObject*>({window.Find<QLabel>("Label6")}));
-    auto* keyNumbers = window.Find<QLabel>("DaySummaryLabel");
+    window.Plot(QStringLiteral("22"), June);
     for (const char* chart : {"Chart1", "Chart2"}) {
-        QCOMPARE(LabelsOf(window.Chart(chart)), QList<QObject*>({keyNumbers}));
-        // The chart is one object to a screen reader: its viewport and overlay are drawing, not controls.
+        // A label would be spoken in place of the chart's name, which says which chart it is.
+        QCOMPARE(LabelsOf(window.Chart(chart)), QList<QObject*>());
+        // Its viewport and overlay are drawing, not controls: a chart has no child until a readout is shown.
         QCOMPARE(Accessible(window.Chart(chart))->childCount(), 0);
+    }
+}
+
+// Qt on Linux names a list by its text; a screen reader would then announce the month list as "июнь".
+void AccessTest::listsKeepTheirNamesOnceTheyHoldAValue()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    for (const auto& [list, name, value] :
+         {std::tuple{"ComboBox1", "Месяц", "июнь"}, std::tuple{"ComboBox2", "Число месяца", "22"}}) {
+        QAccessibleInterface* accessible = Accessible(window.Combo(list));
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(name));
+        QCOMPARE(accessible->text(QAccessible::Value), QString::fromUtf8(value));
+        QCOMPARE(accessible->childCount(), 2);
+        QCOMPARE(accessible->child(1)->object(), window.Combo(list)->lineEdit());
+        QCOMPARE(accessible->child(0)->childCount(), window.Combo(list)->count());
     }
 }
 
@@ -274,6 +315,7 @@ void AccessTest::readoutKeysSetTheChartsValueAndAnnounceIt()
         {Qt::Key_End, 24.0, QStringLiteral("24.0 ч, высота -10.40°, азимут 359.86°")},
         {Qt::Key_Escape, QVariant(), QString()},
     };
+    QList<QAccessible::Id> spokenBefore;
     for (const TStep& step : steps) {
         Announced().clear();
         QTest::keyClick(altitude, step.Key);
@@ -288,7 +330,19 @@ void AccessTest::readoutKeysSetTheChartsValueAndAnnounceIt()
                      qPrintable(name));
             QCOMPARE(CountOf(QAccessible::NameChanged, chart), 1);
             QCOMPARE(CountOf(QAccessible::ValueChanged, chart), 1);
+            QCOMPARE(accessible->childCount(), step.Read.isEmpty() ? 0 : 1);
         }
+        // What a screen reader speaks: the focus moves to the reading, a new child each step, and back to
+        // the chart once none is shown.
+        const QList<TAnnounced> focus = FocusEvents();
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.front().Object, altitude);
+        const QString spoken =
+            step.Read.isEmpty() ? Accessible(altitude)->text(QAccessible::Name) : step.Read;
+        QCOMPARE(focus.front().FocusedName, spoken);
+        QVERIFY(focus.front().Focused != QAccessible::uniqueId(Accessible(altitude)) || step.Read.isEmpty());
+        QVERIFY(!spokenBefore.contains(focus.front().Focused));
+        spokenBefore << focus.front().Focused;
     }
     Announced().clear();
     QTest::keyClick(altitude, Qt::Key_Home);
@@ -373,6 +427,24 @@ void AccessTest::aWindowClosedAfterTheUserLeftItKeepsTheFocusWhereItIs()
     QTRY_VERIFY(window.Form->isActiveWindow());
     help->close();
     QCOMPARE(QApplication::focusWidget(), window.Edit("Edit1"));
+}
+
+// A screen reader reads a text where its caret goes: the help takes the focus and Down moves the caret a
+// line.
+void AccessTest::theHelpIsReadLineByLineWithTheKeys()
+{
+    TWindowFixture window;
+    QTest::keyClick(window.Edit("Edit2"), Qt::Key_F1);
+    auto* help = window.Find<QTextBrowser>("HelpWindow");
+    QTRY_VERIFY(help->isActiveWindow());
+    QTextCursor start = help->textCursor();
+    QTest::keyClick(help, Qt::Key_Down);
+    QTextCursor next = help->textCursor();
+    QVERIFY(next.position() > start.position());
+    QVERIFY(!next.hasSelection());
+    QTest::keyClick(help, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(help->textCursor().position(), help->document()->characterCount() - 1);
+    QCOMPARE(Accessible(help)->textInterface()->cursorPosition(), help->textCursor().position());
 }
 
 int main(int argc, char** argv)

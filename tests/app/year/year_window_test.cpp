@@ -25,6 +25,7 @@
 #include "solar/year_events.h"
 #include "tests/support/months.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -96,6 +97,7 @@ private slots:
     void picturesAreTheChartsAsShown();
     void menusOpenByTheKeysWithTheirEntries();
     void helpOpensByF1AndTellsOfTheYearWindow();
+    void yearChartsAreChartsToAssistiveTechnology();
 
 private:
     QAction& Entry() const { return m_window->Form->YearEntry().Entry(); }
@@ -635,6 +637,19 @@ void YearWindowTest::helpOpensByF1AndTellsOfTheYearWindow()
 
 // On a screen where the year window opens beside the main one, as on a common desktop, so that the pointer
 // finds each window where it is shown.
+// A screen reader announces them as charts, as it does the main window's, by their own names.
+void YearWindowTest::yearChartsAreChartsToAssistiveTechnology()
+{
+    m_window->Plot(QStringLiteral("22"), June);
+    Open();
+    for (QWidget* chart : QList<QWidget*>{&DayChart(), &HeightChart(), &SunPathChart()}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
+        QCOMPARE(accessible->role(), QAccessible::Chart);
+        QCOMPARE(accessible->text(QAccessible::Name), chart->accessibleName());
+        QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    }
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_CONFIG_PATH);
