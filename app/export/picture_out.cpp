@@ -12,17 +12,17 @@
 namespace orvelis {
 namespace {
 
-QByteArray PictureFile(TPictureFileType type, TChart& chart)
+QByteArray PictureFile(TPictureFileType type, QWidget& widget, const QString& title)
 {
     switch (type) {
     case TPictureFileType::Svg:
-        return WidgetSvg(chart, chart.leftAxisTitle());
+        return WidgetSvg(widget, title);
     case TPictureFileType::Pdf:
-        return WidgetPdf(chart, chart.leftAxisTitle());
+        return WidgetPdf(widget, title);
     case TPictureFileType::Png:
         break;
     }
-    return WidgetPng(chart);
+    return WidgetPng(widget);
 }
 
 } // namespace
@@ -31,12 +31,18 @@ const QString PictureFileTypes = QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (
 
 void SaveChartPicture(TSaveDialog& dialog, TChart& chart)
 {
+    SavePicture(dialog, chart, chart.leftAxisTitle());
+}
+
+void SavePicture(TSaveDialog& dialog, QWidget& widget, const QString& title)
+{
     dialog.Filter = PictureFileTypes;
     dialog.InitialDir = StartFolder(TSavedKind::Picture);
     if (!dialog.Execute()) {
         return;
     }
-    SaveDataFile(dialog.FileName, PictureFile(static_cast<TPictureFileType>(dialog.FilterIndex), chart));
+    SaveDataFile(dialog.FileName,
+                 PictureFile(static_cast<TPictureFileType>(dialog.FilterIndex), widget, title));
 }
 
 } // namespace orvelis

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QWidget;
 class TChart;
 class TSaveDialog;
 
@@ -24,5 +25,8 @@ extern const QString PictureFileTypes;
 // writes nothing; the file is replaced whole or not at all, and a failure leaves the command with
 // EFileSaveError.
 void SaveChartPicture(TSaveDialog& dialog, TChart& chart);
+
+// The same for any widget drawn by its own painting, the vector files titled `title`.
+void SavePicture(TSaveDialog& dialog, QWidget& widget, const QString& title);
 
 } // namespace orvelis
