@@ -16,6 +16,7 @@
 #include "app/reading/date_text.h"
 #include "app/reading/day_readout.h"
 #include "app/reading/day_summary.h"
+#include "app/seasons/season_entry.h"
 #include "app/window/accessible_text.h"
 #include "app/window/application.h"
 #include "app/window/chart_menu.h"
@@ -106,6 +107,10 @@ TForm1::TForm1(QWidget* parent)
     m_yearEntry = new orvelis::TYearEntry(*this, m_format);
     connect(this, &TForm1::dayPlotted, m_yearEntry, &orvelis::TYearEntry::Plotted);
     connect(m_yearEntry, &orvelis::TYearEntry::dateChosen, this, &TForm1::PlotDate);
+    m_seasonEntry =
+        new orvelis::TSeasonEntry(*this, m_plotted, *m_readout, m_format, command(&TForm1::Button1Click));
+    connect(this, &TForm1::dayPlotted, m_seasonEntry, &orvelis::TSeasonEntry::Plotted);
+    connect(m_seasonEntry, &orvelis::TSeasonEntry::dateChosen, this, &TForm1::PlotDate);
     CreateWindowEntries();
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
@@ -214,6 +219,7 @@ void TForm1::CreateChartMenu(TChart& chart)
         menu->Insert(entry);
     }
     menu->Menu().addAction(&m_yearEntry->Entry());
+    menu->Menu().addAction(&m_seasonEntry->Entry());
     m_comparison->AddMenuEntries(*menu);
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
     m_dataActions.push_back(copyData);
