@@ -5,16 +5,13 @@
 
 #include "app/locale/regional_format.h"
 #include "app/reading/date_text.h"
-#include "app/seasons/season_figures.h"
 #include "solar/calendar.h"
+#include "solar/season_geometry.h"
 
 #include <cmath>
 
 namespace orvelis {
 namespace {
-
-// Below this a declination reads as none: no polar day or night anywhere.
-constexpr double NoDeclination = 0.005;
 
 // "23,44°".
 QString Angle(double degrees, const TRegionalFormat& format, int decimals = 2)
@@ -57,21 +54,29 @@ struct TPolarTexts
     QString Words;
 };
 
-TPolarTexts PolarTexts(const TSeasonFigures& figures, const TRegionalFormat& format)
+// "66,50° с. ш." for a cap's edge.
+QString CapEdge(const solar::TPolarCap& cap, const TRegionalFormat& format)
 {
-    if (std::fabs(figures.Declination) < NoDeclination) {
+    return Latitude(std::fabs(cap.Edge), format, cap.North);
+}
+
+QString CapEdgeWords(const solar::TPolarCap& cap, const TRegionalFormat& format)
+{
+    return LatitudeWords(std::fabs(cap.Edge), format, cap.North);
+}
+
+TPolarTexts PolarTexts(const solar::TSeasonGeometry& geometry, const TRegionalFormat& format)
+{
+    if (!geometry.PolarDay || !geometry.PolarNight) {
         const QString none = QStringLiteral("Полярного дня и полярной ночи нет нигде");
         return {none, none + QLatin1Char('.')};
     }
-    const bool north = figures.Declination > 0;
-    const QString edge = Angle(figures.PolarDayFrom, format);
-    const QString day = Latitude(figures.PolarDayFrom, format, north);
-    const QString night = Latitude(figures.PolarDayFrom, format, !north);
-    return {
-        QStringLiteral("Полярный день: от %1 к полюсу; полярная ночь: от %2").arg(day, night),
-        QStringLiteral("Полярный день от %1 %2 широты до полюса, полярная ночь от %1 %3 широты до полюса.")
-            .arg(edge, north ? QStringLiteral("северной") : QStringLiteral("южной"),
-                 north ? QStringLiteral("южной") : QStringLiteral("северной"))};
+    const solar::TPolarCap& day = *geometry.PolarDay;
+    const solar::TPolarCap& night = *geometry.PolarNight;
+    return {QStringLiteral("Полярный день: от %1 к полюсу; полярная ночь: от %2")
+                .arg(CapEdge(day, format), CapEdge(night, format)),
+            QStringLiteral("Полярный день от %1 до полюса, полярная ночь от %2 до полюса.")
+                .arg(CapEdgeWords(day, format), CapEdgeWords(night, format))};
 }
 
 QString ObserverText(const TSeasonPicture& picture, std::optional<double> readoutTime,
@@ -89,11 +94,11 @@ QString ObserverText(const TSeasonPicture& picture, std::optional<double> readou
 TSeasonTexts SeasonTexts(const TPlottedDay& day, const TSeasonPicture& picture,
                          std::optional<double> readoutTime, const TRegionalFormat& format)
 {
-    const TSeasonFigures figures = SeasonFigures(solar::PrepareDay(day.Inputs));
+    const solar::TSeasonGeometry geometry = solar::SeasonGeometry(solar::PrepareDay(day.Inputs));
     const QString latitude = InputNumber(day.Inputs.Latitude, format) + QStringLiteral("°");
-    const QString share = format.Fixed(figures.LitShare * 100, 1) + QStringLiteral(" %");
+    const QString share = format.Fixed(geometry.LitShare * 100, 1) + QStringLiteral(" %");
     const QString hours = format.Fixed(day.Events.DayLength, 2) + QStringLiteral(" ч");
-    const TPolarTexts polar = PolarTexts(figures, format);
+    const TPolarTexts polar = PolarTexts(geometry, format);
     const QString observer = ObserverText(picture, readoutTime, format);
 
     TSeasonTexts texts;
@@ -103,29 +108,30 @@ TSeasonTexts SeasonTexts(const TPlottedDay& day, const TSeasonPicture& picture,
         labels.MarkNames[k] = MarkName(picture.Orbit.Marks[k], k);
     }
     labels.CircleNames = {QStringLiteral("экватор"),
-                          QStringLiteral("тропики, ±") + Angle(figures.Tropic, format),
-                          QStringLiteral("полярные круги, ±") + Angle(figures.PolarCircle, format),
+                          QStringLiteral("тропики, ±") + Angle(geometry.Tropic, format),
+                          QStringLiteral("полярные круги, ±") + Angle(geometry.PolarCircle, format),
                           QStringLiteral("параллель места, ") + latitude};
     labels.Numbers = {
         QStringLiteral("Дата: ") + day.Date,
-        QStringLiteral("Склонение Солнца: ") + Angle(figures.Declination, format),
+        QStringLiteral("Склонение Солнца: ") + Angle(geometry.Declination, format),
         QStringLiteral("Солнце в зените над ") +
-            Latitude(std::fabs(figures.Declination), format, figures.Declination >= 0),
-        QStringLiteral("Высота Солнца в полдень: ") + Angle(figures.NoonHeight, format),
+            Latitude(std::fabs(geometry.SubsolarLatitude), format, geometry.SubsolarLatitude >= 0),
+        QStringLiteral("Высота Солнца в полдень: ") + Angle(geometry.NoonHeight, format),
         QStringLiteral("Долгота дня %1: освещено %2 параллели").arg(hours, share),
         polar.Line,
         observer,
     };
     texts.Name = QStringLiteral("Орбита и освещение, %1: склонение Солнца %2, освещено %3 параллели")
-                     .arg(day.Date, Angle(figures.Declination, format), share);
+                     .arg(day.Date, Angle(geometry.Declination, format), share);
     texts.Numbers = (QStringList{labels.Caption} + labels.Numbers).join(QLatin1Char('\n'));
     texts.Description =
         QStringLiteral("%1. Склонение Солнца %2: Солнце в зените над %3. На широте %4 освещено %5 параллели, "
                        "день длится %6. %7 Тропики на ±%8, полярные круги на ±%9. %10. Влево и Вправо — "
                        "на день, пробел — играть год, Shift и пробел — играть день.")
-            .arg(labels.Caption, Angle(figures.Declination, format),
-                 LatitudeWords(std::fabs(figures.Declination), format, figures.Declination >= 0), latitude,
-                 share, hours, polar.Words, Angle(figures.Tropic, format), Angle(figures.PolarCircle, format))
+            .arg(labels.Caption, Angle(geometry.Declination, format),
+                 LatitudeWords(std::fabs(geometry.SubsolarLatitude), format, geometry.SubsolarLatitude >= 0),
+                 latitude, share, hours, polar.Words, Angle(geometry.Tropic, format),
+                 Angle(geometry.PolarCircle, format))
             .arg(observer);
     return texts;
 }
