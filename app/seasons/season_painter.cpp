@@ -73,11 +73,12 @@ void Disc(QPainter& painter, QPointF centre, double radius, const QColor& fill, 
     painter.drawEllipse(centre, radius, radius);
 }
 
-// A line with a pale casing under it, so that it stands out on the lit and on the dark half alike.
+// A line with a white casing under it, so that it stands out on the lit and on the dark half alike. Opaque:
+// a translucent casing costs a third of the frame more.
 void CasedLine(QPainter& painter, const QPolygonF& line, const TCircleLook& look, double width)
 {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(Pen(QColor(255, 255, 255, 210), width + 3));
+    painter.setPen(Pen(Paper, width + 3));
     painter.drawPolyline(line);
     painter.setPen(Pen(look.Colour, width, look.Style));
     painter.drawPolyline(line);
