@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -230,7 +231,7 @@ void TSeasonWindowTest::heldSpaceNeitherStopsNorQueues()
     QVERIFY(Play().Playing());
     // The timer has at most one step due, however long the window was held up.
     const int before = Play().StepsRun();
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QVERIFY(Play().StepsRun() <= before + 1);
     QTest::keyRelease(&view, Qt::Key_Space);
     QTest::keyClick(&view, Qt::Key_Space);
