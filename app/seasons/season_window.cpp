@@ -139,9 +139,8 @@ void TSeasonWindow::ShowDay(const TPlottedDay& day, std::optional<double> readou
     const TSeasonTexts texts = SeasonTexts(day, picture, readoutTime, m_format);
     m_view->Show(picture, texts.Labels);
     m_numbers = texts.Numbers;
-    m_view->setAccessibleDescription(texts.Description);
-    m_view->setAccessibleName(texts.Name);
-    // While play runs, a reading now and then, so that one is heard to its end before the next.
+    m_reading = {texts.Name, texts.Description};
+    // While play runs, the reading now and then: a screen reader flooded with changes would say none.
     if (!m_play.Playing() || !m_announced.isValid() || m_announced.elapsed() >= PlayAnnouncementInterval) {
         Announce();
     }
@@ -149,6 +148,8 @@ void TSeasonWindow::ShowDay(const TPlottedDay& day, std::optional<double> readou
 
 void TSeasonWindow::Announce()
 {
+    m_view->setAccessibleDescription(m_reading.Description);
+    m_view->setAccessibleName(m_reading.Name);
     AnnounceSeasonReading(*m_view);
     m_announced.start();
 }

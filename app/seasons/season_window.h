@@ -59,7 +59,13 @@ private:
     QPushButton* m_playYear;
     QPushButton* m_playDay;
     QSpinBox* m_rate;
-    QString m_numbers;         // what "Копировать числа" gives
+    QString m_numbers; // what "Копировать числа" gives
+    // The view's name and description for assistive technology, given it when announced.
+    struct TReading
+    {
+        QString Name, Description;
+    };
+    TReading m_reading;
     QElapsedTimer m_announced; // since the reading was last announced
 };
 
