@@ -73,13 +73,18 @@ void Disc(QPainter& painter, QPointF centre, double radius, const QColor& fill, 
     painter.drawEllipse(centre, radius, radius);
 }
 
-// A line with a white casing under it, so that it stands out on the lit and on the dark half alike. Opaque:
-// a translucent casing costs a third of the frame more.
-void CasedLine(QPainter& painter, const QPolygonF& line, const TCircleLook& look, double width)
+// A white casing, drawn under a line where it crosses the dark half, so that it stands out there as on the
+// lit half. Opaque: a translucent casing costs a third of the frame more.
+void Casing(QPainter& painter, const QPolygonF& line, double width)
 {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Pen(Paper, width + 3));
     painter.drawPolyline(line);
+}
+
+void Line(QPainter& painter, const QPolygonF& line, const TCircleLook& look, double width)
+{
+    painter.setBrush(Qt::NoBrush);
     painter.setPen(Pen(look.Colour, width, look.Style));
     painter.drawPolyline(line);
 }
@@ -217,6 +222,20 @@ bool Front(const TGlobePoint& p)
     return p.Depth >= 0;
 }
 
+// The part of a ring on the near side that `in` picks, cased where it lies on the dark half.
+void PaintFront(QPainter& painter, const TParallel& ring, const TCircleLook& look, double width,
+                const std::function<bool(const TGlobePoint&)>& in,
+                const std::function<QPointF(const TGlobePoint&)>& place)
+{
+    for (const QPolygonF& run : Runs(
+             ring, [&in](const TGlobePoint& p) { return in(p) && !Lit(p); }, place)) {
+        Casing(painter, run, width);
+    }
+    for (const QPolygonF& run : Runs(ring, in, place)) {
+        Line(painter, run, look, width);
+    }
+}
+
 void PaintRing(QPainter& painter, const TParallel& ring, const TCircleLook& look,
                const std::function<QPointF(const TGlobePoint&)>& place)
 {
@@ -229,9 +248,7 @@ void PaintRing(QPainter& painter, const TParallel& ring, const TCircleLook& look
              ring, [](const TGlobePoint& p) { return !Front(p); }, place)) {
         painter.drawPolyline(run);
     }
-    for (const QPolygonF& run : Runs(ring, Front, place)) {
-        CasedLine(painter, run, look, LineWidth);
-    }
+    PaintFront(painter, ring, look, LineWidth, Front, place);
 }
 
 // The observer's parallel: the lit arc strong, the dark one thin, the far side faint.
@@ -239,10 +256,9 @@ void PaintObserver(QPainter& painter, const TParallel& ring,
                    const std::function<QPointF(const TGlobePoint&)>& place)
 {
     PaintRing(painter, ring, {ObserverLook.Colour, Qt::DotLine}, place);
-    const auto litFront = [](const TGlobePoint& p) { return Lit(p) && Front(p); };
-    for (const QPolygonF& run : Runs(ring, litFront, place)) {
-        CasedLine(painter, run, ObserverLook, 2.2 * LineWidth);
-    }
+    PaintFront(
+        painter, ring, ObserverLook, 2.2 * LineWidth, [](const TGlobePoint& p) { return Lit(p) && Front(p); },
+        place);
 }
 
 // The observer at the scene's time: black ringed in white where lit, white ringed in black in the dark,
@@ -268,7 +284,7 @@ void PaintLegend(QPainter& painter, const QRectF& box, const TSeasonLabels& labe
     for (std::size_t k = 0; k < labels.CircleNames.size(); ++k) {
         const double y = box.top() + row * (static_cast<double>(k) + 0.5);
         const double width = k == 3 ? 2.2 * LineWidth : LineWidth;
-        CasedLine(painter, QPolygonF{{box.left(), y}, {box.left() + 36, y}}, looks[k], width);
+        Line(painter, QPolygonF{{box.left(), y}, {box.left() + 36, y}}, looks[k], width);
         Text(painter, QRectF(box.left() + 46, y - row / 2, box.width() - 46, row),
              Qt::AlignLeft | Qt::AlignVCenter, labels.CircleNames[k]);
     }
