@@ -121,8 +121,8 @@ TSeasonTexts SeasonTexts(const TPlottedDay& day, const TSeasonPicture& picture,
         polar.Line,
         observer,
     };
-    texts.Name = QStringLiteral("Орбита и освещение, %1: склонение Солнца %2, освещено %3 параллели")
-                     .arg(day.Date, Angle(geometry.Declination, format), share);
+    texts.Name = QStringLiteral("Орбита и освещение, %1: склонение Солнца %2, освещено %3 параллели. %4")
+                     .arg(day.Date, Angle(geometry.Declination, format), share, observer);
     texts.Numbers = (QStringList{labels.Caption} + labels.Numbers).join(QLatin1Char('\n'));
     texts.Description =
         QStringLiteral("%1. Склонение Солнца %2: Солнце в зените над %3. На широте %4 освещено %5 параллели, "
