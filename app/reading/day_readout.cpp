@@ -30,6 +30,7 @@ void TDayReadout::Hide()
     m_shown.reset();
     m_altitudeChart.HideReadout();
     m_azimuthChart.HideReadout();
+    emit shownChanged();
 }
 
 QStringList TDayReadout::Text(int index) const
@@ -87,6 +88,7 @@ void TDayReadout::Show(int index)
     const QStringList text = Text(index);
     m_altitudeChart.ShowReadout(t, Markers(index, &solar::TPathSample::Altitude), text);
     m_azimuthChart.ShowReadout(t, Markers(index, &solar::TPathSample::Azimuth), text);
+    emit shownChanged();
 }
 
 // The plotted day's value of sample `index` and the pinned days', where they have one.

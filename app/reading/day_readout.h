@@ -24,6 +24,8 @@ class TRegionalFormat;
 // days are read at the same moment, each on a line of its own below the plotted day's.
 class TDayReadout : public QObject
 {
+    Q_OBJECT
+
 public:
     // `samples` are the plotted run's and `pinned` the pinned days', owned by the caller and kept up to date
     // by it; hide the readout before they change.
@@ -32,16 +34,21 @@ public:
 
     // The index of the shown sample, or none.
     std::optional<int> Shown() const { return m_shown; }
+    // Shows the readout at sample `index` of the plotted run, as the keys would.
+    void Show(int index);
     void Hide();
 
     // The readout's lines for sample `index`: the time, the altitude and the azimuth, then each pinned day's
     // name with its altitude and azimuth, "0°, 56,1°, 22 июня: 33,11° / 179,95°".
     QStringList Text(int index) const;
 
+signals:
+    // The readout was shown at another sample, or hidden.
+    void shownChanged();
+
 private:
     void PointedAt(TChart& chart, double x);
     void Key(TChart& chart, int key);
-    void Show(int index);
     QList<int> InView(TChart& chart) const;
     QString Degrees(std::optional<double> value) const;
     QList<double> Markers(int index, std::optional<double> solar::TPathSample::*value) const;

@@ -15,6 +15,7 @@
 #include "app/reading/chart_description.h"
 #include "app/reading/day_readout.h"
 #include "app/reading/day_summary.h"
+#include "app/seasons/season_entry.h"
 #include "app/shell/accessible_text.h"
 #include "app/shell/application.h"
 #include "app/shell/chart_menu.h"
@@ -106,6 +107,10 @@ TForm1::TForm1(QWidget* parent)
     m_yearEntry = new orvelis::TYearEntry(*this, m_format);
     connect(this, &TForm1::dayPlotted, m_yearEntry, &orvelis::TYearEntry::Plotted);
     connect(m_yearEntry, &orvelis::TYearEntry::dateChosen, this, &TForm1::PlotDate);
+    m_seasonEntry =
+        new orvelis::TSeasonEntry(*this, m_plotted, *m_readout, m_format, command(&TForm1::Button1Click));
+    connect(this, &TForm1::dayPlotted, m_seasonEntry, &orvelis::TSeasonEntry::Plotted);
+    connect(m_seasonEntry, &orvelis::TSeasonEntry::dateChosen, this, &TForm1::PlotDate);
     CreateWindowEntries();
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
@@ -192,6 +197,7 @@ void TForm1::CreateChartMenu(TChart& chart)
         menu->Insert(entry);
     }
     menu->Insert(&m_yearEntry->Entry());
+    menu->Insert(&m_seasonEntry->Entry());
     menu->Share(m_comparison->PinAction());
     menu->Share(m_comparison->UnpinAction());
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });

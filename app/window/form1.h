@@ -25,6 +25,7 @@ class TLineSeries;
 namespace orvelis {
 class TComparison;
 class TDayReadout;
+class TSeasonEntry;
 class TYearEntry;
 struct TDayPage;
 } // namespace orvelis
@@ -76,6 +77,8 @@ public:
 
     // The way into the year window "Солнце за год".
     orvelis::TYearEntry& YearEntry() const { return *m_yearEntry; }
+    // The way into the window "Орбита и освещение", with the play of the year and of the day.
+    orvelis::TSeasonEntry& SeasonEntry() const { return *m_seasonEntry; }
 
 signals:
     // An accepted plot has put this day on the charts.
@@ -112,4 +115,6 @@ private:
     orvelis::TYearEntry* m_yearEntry; // owned by the window
     // The entries both charts' menus share, whose shortcuts work anywhere in the window.
     std::vector<QAction*> m_windowEntries;
+    // Owned by the window.
+    orvelis::TSeasonEntry* m_seasonEntry;
 };
