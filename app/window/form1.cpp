@@ -6,6 +6,7 @@
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
 #include "app/compare/comparison.h"
+#include "app/energy/energy_entry.h"
 #include "app/export/data_out.h"
 #include "app/export/page_out.h"
 #include "app/export/picture_out.h"
@@ -106,6 +107,9 @@ TForm1::TForm1(QWidget* parent)
     m_yearEntry = new orvelis::TYearEntry(*this, m_format);
     connect(this, &TForm1::dayPlotted, m_yearEntry, &orvelis::TYearEntry::Plotted);
     connect(m_yearEntry, &orvelis::TYearEntry::dateChosen, this, &TForm1::PlotDate);
+    m_energyEntry = new orvelis::TEnergyEntry(*this, m_format);
+    connect(this, &TForm1::dayPlotted, m_energyEntry, &orvelis::TEnergyEntry::Plotted);
+    connect(m_energyEntry, &orvelis::TEnergyEntry::placeChosen, this, &TForm1::PlotPlace);
     CreateWindowEntries();
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
@@ -214,6 +218,7 @@ void TForm1::CreateChartMenu(TChart& chart)
         menu->Insert(entry);
     }
     menu->Menu().addAction(&m_yearEntry->Entry());
+    menu->Menu().addAction(&m_energyEntry->Entry());
     m_comparison->AddMenuEntries(*menu);
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
     m_dataActions.push_back(copyData);
@@ -322,6 +327,15 @@ void TForm1::PlotDate(const solar::TMonthDay& date)
     ui->ComboBox2->setCurrentIndex(date.Day - 1);
     ui->ComboBox1->setCurrentIndex(date.MonthPosition);
     orvelis::RunCommand([this] { Button1Click(); });
+}
+
+// A point chosen in the energy window: its latitude typed as a person would, then its date plotted.
+void TForm1::PlotPlace(const solar::TMonthDay& date, std::optional<double> latitude)
+{
+    if (latitude) {
+        ui->Edit2->setText(m_format.Fixed(*latitude, 0));
+    }
+    PlotDate(date);
 }
 
 void TForm1::Button2Click()

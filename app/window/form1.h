@@ -26,6 +26,7 @@ namespace orvelis {
 class TComparison;
 class TDayReadout;
 class TYearEntry;
+class TEnergyEntry;
 struct TDayPage;
 } // namespace orvelis
 
@@ -76,6 +77,8 @@ public:
 
     // The way into the year window "Солнце за год".
     orvelis::TYearEntry& YearEntry() const { return *m_yearEntry; }
+    // The way into the window "Энергия Солнца".
+    orvelis::TEnergyEntry& EnergyEntry() const { return *m_energyEntry; }
 
 signals:
     // An accepted plot has put this day on the charts.
@@ -100,6 +103,7 @@ private:
     TChart& FocusedChart() const;
     int MonthPosition() const;
     void PlotDate(const solar::TMonthDay& date);
+    void PlotPlace(const solar::TMonthDay& date, std::optional<double> latitude);
 
     std::unique_ptr<Ui::TForm1> ui; // named as Qt names the generated form
     // The one regional number format in force; everything that writes numbers reads it from here.
@@ -109,7 +113,8 @@ private:
     std::unique_ptr<orvelis::TDayReadout> m_readout;    // reads m_plotted.Samples and the pins
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
-    orvelis::TYearEntry* m_yearEntry; // owned by the window
+    orvelis::TYearEntry* m_yearEntry;     // owned by the window
+    orvelis::TEnergyEntry* m_energyEntry; // owned by the window
     // The entries both charts' menus share, whose shortcuts work anywhere in the window.
     std::vector<QAction*> m_windowEntries;
 };

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/energy/colour_scale.h"
+#include "app/energy/insolation_stand_in.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace orvelis {
+
+// What the map colours: the daily insolation of a tilt, or its difference from another tilt's.
+struct TMapField
+{
+    const solar::TInsolationMap& Map;
+    const solar::TInsolationMap* Other = nullptr; // the tilt compared with, if any
+
+    // W/m² at a latitude in degrees and a day number, both between whole values too, and whether the Sun
+    // stays down all day there, in both tilts when compared.
+    struct TPoint
+    {
+        double Value;
+        bool PolarNight;
+    };
+    TPoint At(double latitude, double day) const;
+    // The scale that spans it: 0 to the highest value, or the largest difference either way.
+    TColourScale Scale() const;
+};
+
+// The map in `size` pixels: January to December from left to right, latitude 90 at the top to -90 at the
+// bottom; coloured by the field's scale, polar night grey and hatched, with a contour line at every multiple
+// of `contourStep` W/m².
+QImage MapPicture(const TMapField& field, QSize size, double contourStep);
+
+} // namespace orvelis
