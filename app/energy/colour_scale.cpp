@@ -13,7 +13,7 @@ namespace {
 using TRgb = std::array<double, 3>;
 
 // Matt Zucker's degree-6 polynomial fit (CC0) of the viridis table of matplotlib's BIDS colour maps (CC0),
-// within one 8-bit step of the table; the constant term first.
+// within four 8-bit steps of the table; the constant term first.
 constexpr std::array<TRgb, 7> ViridisFit{{
     {0.2777273272234177, 0.005407344544966578, 0.3340998053353061},
     {0.1050930431085774, 1.404613529898575, 1.384590162594685},

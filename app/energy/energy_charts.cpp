@@ -19,7 +19,7 @@ constexpr double SpanStep = 100;
 // The lines' pens in order: the place's red as on the altitude chart, the equator's a blue apart from it,
 // the other tilt's dashed so that it reads without colour.
 const std::array<QPen, 3> Pens{QPen(Qt::red, 2), QPen(QColor(0, 90, 200), 2),
-                               QPen(Qt::black, 2, Qt::DashLine)};
+                               QPen(QColor(150, 75, 0), 2, Qt::DashLine)};
 
 QPen PenOf(std::size_t index)
 {

@@ -5,6 +5,8 @@
 
 #include "app/chart/axis_ticks.h"
 #include "app/chart/chart_look.h"
+#include "app/energy/energy_texts.h"
+#include "app/locale/regional_format.h"
 #include "app/year/year_readout.h"
 #include "app/year/year_texts.h"
 
@@ -20,22 +22,12 @@ namespace orvelis {
 namespace {
 
 // Room for the latitude labels on the left, the months below, the legend on the right.
-constexpr QMargins PlotMargins{56, 12, 150, 30};
+constexpr QMargins PlotMargins{70, 12, 160, 30};
 constexpr int LegendGap = 22;
 constexpr int LegendWidth = 18;
 constexpr int LatitudeLabelStep = 30;
 // About this many contour lines over the scale's span.
 constexpr double ContourCount = 10;
-
-QString LatitudeLabel(int latitude)
-{
-    if (latitude == 0) {
-        return QStringLiteral("0°");
-    }
-    return QStringLiteral("%1° %2")
-        .arg(std::abs(latitude))
-        .arg(latitude > 0 ? QStringLiteral("с.") : QStringLiteral("ю."));
-}
 
 // A line drawn twice, wide and light under narrow and dark, to show on every colour of the map.
 void DrawMarkLine(QPainter& painter, QLineF line, Qt::PenStyle style)
@@ -48,7 +40,8 @@ void DrawMarkLine(QPainter& painter, QLineF line, Qt::PenStyle style)
 
 } // namespace
 
-TEnergyMapView::TEnergyMapView(QWidget* parent) : QWidget(parent)
+TEnergyMapView::TEnergyMapView(const TRegionalFormat& format, QWidget* parent)
+    : QWidget(parent), m_format(format)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -69,12 +62,6 @@ void TEnergyMapView::SetPlotted(double latitude, std::int32_t day)
 {
     m_plottedLatitude = latitude;
     m_plottedDay = day;
-    update();
-}
-
-void TEnergyMapView::SetNumberLocale(const QLocale& locale)
-{
-    m_locale = locale;
     update();
 }
 
@@ -149,7 +136,7 @@ void TEnergyMapView::PaintAxes(QPainter& painter, QRect plot) const
     for (int latitude = solar::MapSouth; latitude <= solar::MapNorth; latitude += LatitudeLabelStep) {
         const int y = PixelOf({latitude, 1}).y();
         painter.drawLine(plot.left() - 4, y, plot.left(), y);
-        const QString label = LatitudeLabel(latitude);
+        const QString label = LatitudeText(latitude, m_format);
         painter.drawText(plot.left() - 6 - metrics.horizontalAdvance(label), y + metrics.ascent() / 2, label);
     }
     for (int month = 0; month < 12; ++month) {
@@ -175,13 +162,14 @@ void TEnergyMapView::PaintLegend(QPainter& painter, QRect plot) const
     painter.setPen(Qt::black);
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
     const QFontMetrics metrics(font());
-    const chart::TTickStep step = chart::TTickStep::AtLeast(m_contourStep * 2);
+    const chart::TTickStep step = chart::TTickStep::AtLeast(m_contourStep);
     for (const double value : step.TicksWithin(m_scale.Min, m_scale.Max)) {
         const int y =
             bar.top() +
             static_cast<int>(std::lround((m_scale.Max - value) / (m_scale.Max - m_scale.Min) * bar.height()));
         painter.drawLine(bar.right(), y, bar.right() + 4, y);
-        painter.drawText(bar.right() + 7, y + metrics.ascent() / 2, m_locale.toString(value, 'f', 0));
+        painter.drawText(bar.right() + 7, y + metrics.ascent() / 2,
+                         m_format.Locale().toString(value, 'f', 0));
     }
     painter.drawText(bar.left(), bar.top() - 2 + metrics.ascent() - metrics.height(),
                      m_scale.Diverging ? QStringLiteral("разность, Вт/м²") : QStringLiteral("Вт/м²"));
@@ -191,8 +179,10 @@ void TEnergyMapView::PaintLegend(QPainter& painter, QRect plot) const
     painter.fillRect(swatch, QBrush(QColor(90, 90, 90), Qt::BDiagPattern));
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
     painter.drawText(swatch.right() + 6, swatch.top() + metrics.ascent(), QStringLiteral("полярная ночь"));
-    painter.drawText(bar.left(), swatch.bottom() + 6 + metrics.ascent(),
-                     QStringLiteral("линии — через %1 Вт/м²").arg(m_locale.toString(m_contourStep, 'f', 0)));
+    const int below = swatch.bottom() + 6 + metrics.ascent();
+    painter.drawText(bar.left(), below, QStringLiteral("изолинии через"));
+    painter.drawText(bar.left(), below + metrics.height(),
+                     QStringLiteral("%1 Вт/м²").arg(m_format.Locale().toString(m_contourStep, 'f', 0)));
 }
 
 void TEnergyMapView::PaintMarks(QPainter& painter, QRect plot) const
@@ -219,8 +209,12 @@ void TEnergyMapView::PaintMarks(QPainter& painter, QRect plot) const
 
 void TEnergyMapView::Step(int key)
 {
-    TMapPlace place =
-        m_read.value_or(TMapPlace{static_cast<int>(std::lround(m_plottedLatitude)), m_plottedDay});
+    // The first key shows the plotted point where it is.
+    if (!m_read) {
+        ShowReading({static_cast<int>(std::lround(m_plottedLatitude)), m_plottedDay});
+        return;
+    }
+    TMapPlace place = *m_read;
     switch (key) {
     case Qt::Key_Left:
         place.Day = std::max(1, place.Day - 1);
@@ -249,8 +243,7 @@ void TEnergyMapView::Step(int key)
     default:
         break;
     }
-    // The first key shows the plotted point where it is.
-    ShowReading(m_read ? place : TMapPlace{static_cast<int>(std::lround(m_plottedLatitude)), m_plottedDay});
+    ShowReading(place);
 }
 
 void TEnergyMapView::keyPressEvent(QKeyEvent* event)

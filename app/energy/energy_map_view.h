@@ -6,13 +6,14 @@
 #include "app/energy/map_picture.h"
 
 #include <QImage>
-#include <QLocale>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
 
 namespace orvelis {
+
+class TRegionalFormat;
 
 // A point of the map: a whole latitude in degrees, -90 .. 90, and a day number, 1 .. 365.
 struct TMapPlace
@@ -33,15 +34,14 @@ class TEnergyMapView : public QWidget
     Q_OBJECT
 
 public:
-    explicit TEnergyMapView(QWidget* parent = nullptr);
+    // Its numbers are written in `format`, the owner's.
+    explicit TEnergyMapView(const TRegionalFormat& format, QWidget* parent = nullptr);
 
     // The maps to show, which must stay until the next call; `other`, when given, turns the map into the
     // difference. Drops the kept picture.
     void SetField(const solar::TInsolationMap& map, const solar::TInsolationMap* other);
     // The plotted latitude in degrees and day number.
     void SetPlotted(double latitude, std::int32_t day);
-    // The locale of the legend's and the axes' numbers.
-    void SetNumberLocale(const QLocale& locale);
 
     std::optional<TMapPlace> Read() const { return m_read; }
     void ShowReading(TMapPlace place);
@@ -53,6 +53,7 @@ public:
     std::optional<TMapPlace> PlaceAt(QPoint at) const;
     // The kept picture, made when first painted.
     const QImage& Picture() const { return m_picture; }
+    const TColourScale& Scale() const { return m_scale; }
     double ContourStep() const { return m_contourStep; }
 
 signals:
@@ -79,7 +80,7 @@ private:
     TColourScale m_scale;
     double m_contourStep = 100;
     QImage m_picture; // of m_field at PlotRect's size
-    QLocale m_locale;
+    const TRegionalFormat& m_format;
     double m_plottedLatitude = 0;
     std::int32_t m_plottedDay = 1;
     std::optional<TMapPlace> m_read;

@@ -53,7 +53,7 @@ std::optional<double> InMainWindowRange(double latitude)
 TEnergyWindow::TEnergyWindow(QWidget& owner, const TRegionalFormat& format)
     : QWidget(&owner, Qt::Window), m_owner(owner), m_format(format), m_place(new QLabel(this)),
       m_compareField(new QLineEdit), m_compareProblem(new QLabel), m_tabs(new QTabWidget(this)),
-      m_yearChart(new TMonthChart), m_mapView(new TEnergyMapView), m_meansChart(new TLatitudeChart),
+      m_yearChart(new TMonthChart), m_mapView(new TEnergyMapView(format)), m_meansChart(new TLatitudeChart),
       m_reading(new QLabel(this))
 {
     setObjectName(QStringLiteral("EnergyWindow"));
@@ -70,6 +70,9 @@ TEnergyWindow::TEnergyWindow(QWidget& owner, const TRegionalFormat& format)
     m_meansChart->SetLeftAxisTitle(QStringLiteral("ИНСОЛЯЦИЯ, Вт/м²"));
     m_reading->setObjectName(QStringLiteral("EnergyReading"));
     m_reading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A reading that comes or goes must not resize the charts above it, which would drop their readouts.
+    m_reading->setMinimumHeight(m_reading->fontMetrics().height());
+    m_reading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     m_tabs->addTab(m_yearChart, YearName);
     m_tabs->addTab(m_mapView, MapName);
@@ -167,8 +170,8 @@ void TEnergyWindow::Describe()
 void TEnergyWindow::ShowEnergy(const solar::TDayInputs& plotted)
 {
     m_plotted = plotted;
+    // The map stays for the same tilt; only its marks move.
     m_yearDrawn = false;
-    m_mapDrawn = false;
     m_meansDrawn = false;
     Refresh();
 }
@@ -438,7 +441,7 @@ void TEnergyWindow::ApplyRegionalFormat()
 {
     m_yearChart->SetNumberLocale(m_format.Locale());
     m_meansChart->SetNumberLocale(m_format.Locale());
-    m_mapView->SetNumberLocale(m_format.Locale());
+    m_mapView->update();
     m_yearDrawn = false;
     m_meansDrawn = false;
     Refresh();
