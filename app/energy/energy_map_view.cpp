@@ -121,8 +121,9 @@ void TEnergyMapView::paintEvent(QPaintEvent*)
     // The picture is the costly part; it is made again only for a new field or size.
     if (m_picture.size() != plot.size()) {
         m_picture = MapPicture(*m_field, plot.size(), m_contourStep);
+        m_pixmap = QPixmap::fromImage(m_picture);
     }
-    painter.drawImage(plot.topLeft(), m_picture);
+    painter.drawPixmap(plot.topLeft(), m_pixmap);
     painter.setPen(Qt::black);
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
     PaintAxes(painter, plot);

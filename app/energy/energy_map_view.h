@@ -6,6 +6,7 @@
 #include "app/energy/map_picture.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
@@ -80,6 +81,7 @@ private:
     TColourScale m_scale;
     double m_contourStep = 100;
     QImage m_picture; // of m_field at PlotRect's size
+    QPixmap m_pixmap; // the same, as the screen takes it
     const TRegionalFormat& m_format;
     double m_plottedLatitude = 0;
     std::int32_t m_plottedDay = 1;

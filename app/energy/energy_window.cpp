@@ -200,16 +200,11 @@ void TEnergyWindow::Refresh()
     if (!m_plotted || !isVisible()) {
         return;
     }
-    if (m_mapTilt != m_plotted->Tilt) {
-        m_map = solar::InsolationMap(m_plotted->Tilt);
-        m_mapTilt = m_plotted->Tilt;
-        m_mapDrawn = false;
-    }
-    if (m_otherTilt && m_otherMapTilt != m_otherTilt) {
-        m_otherMap = solar::InsolationMap(*m_otherTilt);
-        m_otherMapTilt = m_otherTilt;
-    }
     QWidget* shown = m_tabs->currentWidget();
+    // The maps are the costly part, made only for the tabs that show them.
+    if (shown != m_yearChart) {
+        PrepareMaps();
+    }
     if (!m_yearDrawn) {
         DrawPlaceYear();
     }
@@ -226,13 +221,26 @@ void TEnergyWindow::Refresh()
     m_place->setText(PlaceText());
 }
 
+void TEnergyWindow::PrepareMaps()
+{
+    if (m_mapTilt != m_plotted->Tilt) {
+        m_map = solar::InsolationMap(m_plotted->Tilt);
+        m_mapTilt = m_plotted->Tilt;
+        m_mapDrawn = false;
+    }
+    if (m_otherTilt && m_otherMapTilt != m_otherTilt) {
+        m_otherMap = solar::InsolationMap(*m_otherTilt);
+        m_otherMapTilt = m_otherTilt;
+    }
+}
+
 // The place's year is drawn whatever the tab, since the window's description and the readouts tell of it.
 void TEnergyWindow::DrawPlaceYear()
 {
     m_readDay.reset();
     m_placeYears = {{solar::YearInsolation(m_plotted->Tilt, m_plotted->Latitude),
                      QStringLiteral("широта %1").arg(LatitudeText(Degrees(m_plotted->Latitude), m_format))},
-                    {Row(m_map, 0), QStringLiteral("экватор")}};
+                    {solar::YearInsolation(m_plotted->Tilt, 0), QStringLiteral("экватор")}};
     if (m_otherTilt) {
         m_placeYears.push_back({solar::YearInsolation(*m_otherTilt, m_plotted->Latitude),
                                 QStringLiteral("широта %1 при наклоне %2")

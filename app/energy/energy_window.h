@@ -44,6 +44,7 @@ public:
 
     // What the charts last showed: the place's year, then the equator's, then the other tilt's place.
     const std::vector<TNamedYear>& PlaceYears() const { return m_placeYears; }
+    // The map of the last tab that showed one.
     const solar::TInsolationMap& Map() const { return m_map; }
     std::optional<long double> OtherTilt() const { return m_otherTilt; }
 
@@ -60,6 +61,7 @@ private:
     QWidget* CompareRow();
     void ApplyComparison();
     void Refresh();
+    void PrepareMaps();
     void DrawPlaceYear();
     void DrawMeans();
     std::vector<TNamedYear> LatitudeMeans() const;

@@ -13,25 +13,55 @@ namespace {
 constexpr int HatchPeriod = 8;
 constexpr int HatchWidth = 2;
 constexpr QRgb HatchColour = qRgb(90, 90, 90);
+// Enough colours that two neighbours of the table differ by less than an 8-bit step.
+constexpr std::size_t ColourSteps = 1024;
+// The band of polar night, below every band of values.
+constexpr double PolarNightBand = -1e9;
 
-// Bilinear between the grid's whole latitudes and days; the days wrap from December to January.
-double Sample(const solar::TInsolationMap& map, double latitude, double day)
+// Where a pixel's row or column falls between two of the grid's, and how far from the first.
+struct TBetween
 {
-    latitude = std::clamp(latitude, double(solar::MapSouth), double(solar::MapNorth));
-    const double row = std::min(std::floor(latitude), double(solar::MapNorth - 1));
-    const double fr = latitude - row;
-    const double column = std::floor(day);
-    const double fc = day - column;
-    const auto wrapped = [](double d) {
-        const auto n = static_cast<std::int32_t>(d);
-        return n < 1 ? n + solar::DaysInYear : (n > solar::DaysInYear ? n - solar::DaysInYear : n);
+    std::size_t Low;
+    std::size_t High;
+    double Fraction;
+};
+
+// The grid's rows, as offsets into the values, for each pixel row from the top down.
+std::vector<TBetween> PixelRows(int height)
+{
+    std::vector<TBetween> rows;
+    for (int y = 0; y < height; ++y) {
+        const double latitude = solar::MapNorth - (y + 0.5) / height * (solar::MapNorth - solar::MapSouth);
+        const double low = std::min(std::floor(latitude), double(solar::MapNorth - 1));
+        const auto index = static_cast<std::size_t>(low - solar::MapSouth);
+        rows.push_back({index * solar::DaysInYear, (index + 1) * solar::DaysInYear, latitude - low});
+    }
+    return rows;
+}
+
+// The grid's days, as indices, for each pixel column; the days wrap from December to January.
+std::vector<TBetween> PixelColumns(int width)
+{
+    const auto index = [](double dayNumber) {
+        return static_cast<std::size_t>(dayNumber < 1 ? solar::DaysInYear - 1
+                                                      : (dayNumber > solar::DaysInYear ? 0 : dayNumber - 1));
     };
-    const auto lat = static_cast<int>(row);
-    const std::int32_t d0 = wrapped(column);
-    const std::int32_t d1 = wrapped(column + 1);
-    const double south = map.At(lat, d0) * (1 - fc) + map.At(lat, d1) * fc;
-    const double north = map.At(lat + 1, d0) * (1 - fc) + map.At(lat + 1, d1) * fc;
-    return south * (1 - fr) + north * fr;
+    std::vector<TBetween> columns;
+    for (int x = 0; x < width; ++x) {
+        const double day = 0.5 + (x + 0.5) / width * solar::DaysInYear; // whole days at their middles
+        const double low = std::floor(day);
+        columns.push_back({index(low), index(low + 1), day - low});
+    }
+    return columns;
+}
+
+double Bilinear(const std::vector<double>& values, const TBetween& row, const TBetween& column)
+{
+    const double south = values[row.Low + column.Low] * (1 - column.Fraction) +
+                         values[row.Low + column.High] * column.Fraction;
+    const double north = values[row.High + column.Low] * (1 - column.Fraction) +
+                         values[row.High + column.High] * column.Fraction;
+    return south * (1 - row.Fraction) + north * row.Fraction;
 }
 
 // Mixes a contour into the colour beneath: dark over light colours, light over dark ones.
@@ -42,17 +72,34 @@ QRgb ContourOver(QRgb colour)
     return qRgb(mix(qRed(colour)), mix(qGreen(colour)), mix(qBlue(colour)));
 }
 
-} // namespace
-
-TMapField::TPoint TMapField::At(double latitude, double day) const
+// Each pixel's value and contour band, so that a band's change from one pixel to the next marks a contour.
+struct TPixels
 {
-    const double value = Sample(Map, latitude, day);
-    if (Other == nullptr) {
-        return {value, value <= 0};
+    std::vector<double> Value;
+    std::vector<double> Band;
+};
+
+TPixels Pixels(const TMapField& field, int width, int height, double contourStep)
+{
+    TPixels pixels;
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    pixels.Value.reserve(count);
+    pixels.Band.reserve(count);
+    const std::vector<TBetween> columns = PixelColumns(width);
+    for (const TBetween& row : PixelRows(height)) {
+        for (const TBetween& column : columns) {
+            const double here = Bilinear(field.Map.Values, row, column);
+            const double other = field.Other != nullptr ? Bilinear(field.Other->Values, row, column) : 0;
+            // Where the Sun stays down all day, in both tilts when compared.
+            const bool polarNight = here <= 0 && other <= 0;
+            pixels.Value.push_back(here - other);
+            pixels.Band.push_back(polarNight ? PolarNightBand : std::floor((here - other) / contourStep));
+        }
     }
-    const double other = Sample(*Other, latitude, day);
-    return {value - other, value <= 0 && other <= 0};
+    return pixels;
 }
+
+} // namespace
 
 TColourScale TMapField::Scale() const
 {
@@ -71,32 +118,32 @@ QImage MapPicture(const TMapField& field, QSize size, double contourStep)
     const int width = std::max(size.width(), 1);
     const int height = std::max(size.height(), 1);
     const TColourScale scale = field.Scale();
-    // Each pixel's value and contour band, a row at a time, so that a band's change marks a contour.
-    std::vector<double> value(static_cast<std::size_t>(width * height));
-    std::vector<char> dark(value.size());
-    for (int y = 0; y < height; ++y) {
-        const double latitude = solar::MapNorth - (y + 0.5) / height * (solar::MapNorth - solar::MapSouth);
-        for (int x = 0; x < width; ++x) {
-            const double day = 0.5 + (x + 0.5) / width * solar::DaysInYear;
-            const auto i = static_cast<std::size_t>(y * width + x);
-            const TMapField::TPoint point = field.At(latitude, day);
-            value[i] = point.Value;
-            dark[i] = point.PolarNight ? 1 : 0;
-        }
+    // The scale's colours looked up rather than computed for each pixel.
+    std::vector<QRgb> colours(ColourSteps);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] =
+            scale.Colour(scale.Min + (scale.Max - scale.Min) * static_cast<double>(i) / (ColourSteps - 1));
     }
-    const auto band = [&](std::size_t i) { return dark[i] ? -1.0 : std::floor(value[i] / contourStep); };
+    const auto colourOf = [&](double value) {
+        const double t = scale.Max > scale.Min ? (value - scale.Min) / (scale.Max - scale.Min) : 0;
+        return colours[static_cast<std::size_t>(std::clamp(t, 0.0, 1.0) * (ColourSteps - 1) + 0.5)];
+    };
+    const TPixels pixels = Pixels(field, width, height, contourStep);
+    const std::vector<double>& value = pixels.Value;
+    const std::vector<double>& band = pixels.Band;
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const auto i = static_cast<std::size_t>(y * width + x);
-            if (dark[i]) {
+            const auto i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+            if (band[i] == PolarNightBand) {
                 line[x] = (x + y) % HatchPeriod < HatchWidth ? HatchColour : PolarNightColour;
                 continue;
             }
-            const QRgb colour = scale.Colour(value[i]);
-            const bool edge = (x + 1 < width && band(i + 1) != band(i)) ||
-                              (y + 1 < height && band(i + static_cast<std::size_t>(width)) != band(i));
+            const bool edge = (x + 1 < width && band[i + 1] != band[i]) ||
+                              (y + 1 < height && band[i + static_cast<std::size_t>(width)] != band[i]);
+            const QRgb colour = colourOf(value[i]);
             line[x] = edge ? ContourOver(colour) : colour;
         }
     }

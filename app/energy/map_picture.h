@@ -17,14 +17,6 @@ struct TMapField
     const solar::TInsolationMap& Map;
     const solar::TInsolationMap* Other = nullptr; // the tilt compared with, if any
 
-    // W/m² at a latitude in degrees and a day number, both between whole values too, and whether the Sun
-    // stays down all day there, in both tilts when compared.
-    struct TPoint
-    {
-        double Value;
-        bool PolarNight;
-    };
-    TPoint At(double latitude, double day) const;
     // The scale that spans it: 0 to the highest value, or the largest difference either way.
     TColourScale Scale() const;
 };

@@ -4,9 +4,10 @@
 // Times the window "Энергия Солнца" in the real program, shown on screen: once, from its entry's command to
 // its first paint, the place's year in it ("energy-open-ms T"), and then its map's tab, the map made and
 // drawn, to its first paint ("energy-map-ms T"); and with --commands also an accepted plot in the main window
-// of another date, the map kept and its marks moved, to the map repainted ("energy-plot-ms T"). Each time
-// comes with the CPU time the program's thread spent ("<name>-cpu T"). Exits non-zero when a run fails or a
-// command shows a message.
+// of another date, the map kept and its marks moved, to the map repainted ("energy-plot-ms T"), and the
+// energy window's own part of that, told of another day, to the map repainted ("energy-replot-ms T"). Each
+// time comes with the CPU time the program's thread spent ("<name>-cpu T"). Exits non-zero when a run fails
+// or a command shows a message.
 #include "bench/window/command_timing.h"
 #include "bench/window/paint_watch.h"
 
@@ -15,6 +16,7 @@
 #include "app/energy/energy_window.h"
 #include "app/window/form1.h"
 #include "app/year/month_chart.h"
+#include "solar/solar_state.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -75,6 +77,11 @@ void Measure(TForm1& form, bool commands, const QStringList& messages)
         bench::MeasureRuns("energy-plot-ms", PlotRuns, repainted, [&](int run) {
             day.setText(run % 2 == 0 ? QStringLiteral("15") : QStringLiteral("22"));
             plotButton.click();
+        });
+        // The view's own part of it: the energy window told of another day, to the map repainted.
+        const solar::TDayInputs plotted{SolarState.Tilt, SolarState.Latitude, 173};
+        bench::MeasureRuns("energy-replot-ms", PlotRuns, repainted, [&](int run) {
+            entry.Plotted({plotted.Tilt, plotted.Latitude, run % 2 == 0 ? 166 : 173});
         });
     }
     bench::CheckNoMessage(messages);

@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 using regional_text::Regional;
@@ -125,10 +127,12 @@ void EnergyWindowTest::entryWaitsForAPlotAndSitsInBothChartsMenus()
     QCOMPARE(window.windowTitle(), QStringLiteral("Энергия Солнца"));
     QCOMPARE(Find<QLabel>("EnergyPlaceLabel").text(),
              Regional("Наклонение оси 23.5°, широта места 56.1° с. ш.; отмечен день построения: 22 июня"));
-    // The place's year, and the equator's; the equator's is the map's row at 0.
+    // The place's year, and the equator's, which is the map's row at 0.
     QCOMPARE(window.PlaceYears().size(), 2u);
+    ShowTab(Map);
     for (std::int32_t day = 1; day <= solar::DaysInYear; ++day) {
-        QCOMPARE(window.PlaceYears()[1].Values[static_cast<std::size_t>(day - 1)], window.Map().At(0, day));
+        const double equator = window.PlaceYears()[1].Values[static_cast<std::size_t>(day - 1)];
+        QVERIFY(std::abs(equator - window.Map().At(0, day)) <= 1e-9 * equator);
     }
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
@@ -273,7 +277,8 @@ void EnergyWindowTest::pointerReadsThePlaceYearAndTheMeans()
     const QStringList text = chart.Overlay().Readout().Text;
     QCOMPARE(text.size(), 3);
     QCOMPARE(text[0], QStringLiteral("10 апреля"));
-    QCOMPARE(text[2], QStringLiteral("экватор: ") + orvelis::PowerText(Window().Map().At(0, 100), m_format));
+    QCOMPARE(text[2],
+             QStringLiteral("экватор: ") + orvelis::PowerText(Window().PlaceYears()[1].Values[99], m_format));
 
     ShowTab(Means);
     auto& means = Find<orvelis::TLatitudeChart>("EnergyMeansChart");
