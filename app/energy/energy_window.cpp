@@ -7,6 +7,7 @@
 #include "app/energy/energy_map_view.h"
 #include "app/energy/energy_texts.h"
 #include "app/energy/latitude_chart.h"
+#include "app/energy/reading_accessible.h"
 #include "app/export/plotted_day.h"
 #include "app/help/help_window.h"
 #include "app/locale/regional_format.h"
@@ -84,6 +85,9 @@ TEnergyWindow::TEnergyWindow(QWidget& owner, const TRegionalFormat& format)
     layout->addWidget(m_reading);
     resize(WindowSize);
     ApplyRegionalFormat();
+    for (QWidget* chart : QList<QWidget*>{m_yearChart, m_mapView, m_meansChart}) {
+        MakeReadable(*chart);
+    }
     Describe();
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &TEnergyWindow::Refresh);
@@ -292,7 +296,7 @@ void TEnergyWindow::ReadDay(std::int32_t day)
     }
     m_yearChart->ShowDayReadout(day, values, lines);
     Tell(*m_yearChart, QStringLiteral("Энергия Солнца за год в месте построения"),
-         lines.join(QStringLiteral("; ")));
+         lines.join(QStringLiteral("; ")), day);
 }
 
 void TEnergyWindow::ReadMap()
@@ -308,7 +312,8 @@ void TEnergyWindow::ReadMap()
     Tell(*m_mapView, QStringLiteral("Карта энергии Солнца"),
          QStringLiteral("%1, %2: %3")
              .arg(DateText(place->Day), LatitudeText(place->Latitude, m_format),
-                  ValueWithComparison(value, other, m_otherTilt, m_format)));
+                  ValueWithComparison(value, other, m_otherTilt, m_format)),
+         place->Day);
 }
 
 void TEnergyWindow::ReadLatitude(int latitude)
@@ -326,7 +331,7 @@ void TEnergyWindow::ReadLatitude(int latitude)
                              .arg(LatitudeText(latitude, m_format),
                                   ValueWithComparison(means[0].Values[at], other, m_otherTilt, m_format));
     m_meansChart->ShowLatitudeReadout(latitude, values, {text});
-    Tell(*m_meansChart, QStringLiteral("Средняя за год энергия Солнца по широтам"), text);
+    Tell(*m_meansChart, QStringLiteral("Средняя за год энергия Солнца по широтам"), text, latitude);
 }
 
 void TEnergyWindow::StepDay(int key)
@@ -403,11 +408,13 @@ void TEnergyWindow::StepLatitude(int key)
     ReadLatitude(std::clamp(latitude, solar::MapSouth, solar::MapNorth));
 }
 
-// The reading in the line under the tabs, and in the chart's name, whose change a screen reader speaks.
-void TEnergyWindow::Tell(QWidget& chart, const QString& name, const QString& reading)
+// The reading in the line under the tabs, and to a screen reader.
+void TEnergyWindow::Tell(QWidget& chart, const QString& name, const QString& reading, double at)
 {
     m_reading->setText(reading);
-    chart.setAccessibleName(name + QStringLiteral(": ") + reading);
+    const bool latitude = &chart == m_meansChart;
+    AnnounceReading(chart, name, reading, at, latitude ? solar::MapSouth : 1,
+                    latitude ? solar::MapNorth : solar::DaysInYear);
 }
 
 void TEnergyWindow::Choose(std::int32_t day, std::optional<double> latitude)

@@ -70,7 +70,7 @@ private:
     void ReadLatitude(int latitude);
     void StepDay(int key);
     void StepLatitude(int key);
-    void Tell(QWidget& chart, const QString& name, const QString& reading);
+    void Tell(QWidget& chart, const QString& name, const QString& reading, double at);
     void Choose(std::int32_t day, std::optional<double> latitude);
     QString PlaceText() const;
     void Describe();
