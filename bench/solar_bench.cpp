@@ -4,6 +4,8 @@
 #include "solar/conversions.h"
 #include "solar/day_events.h"
 #include "solar/input_checks.h"
+#include "solar/insolation.h"
+#include "solar/season_geometry.h"
 #include "solar/solar_path.h"
 #include "solar/year_events.h"
 
@@ -11,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,6 +166,113 @@ void BM_YearEvents(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_YearEvents)->Arg(561)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// The season geometry of the default day: declination, lit share, noon height, circles and polar caps.
+void BM_SeasonGeometryDefaults(benchmark::State& bench)
+{
+    const solar::TPreparedDay day = solar::PrepareDay(InputsOf(DefaultsOnJune22()));
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::SeasonGeometry(day));
+    }
+}
+BENCHMARK(BM_SeasonGeometryDefaults);
+
+// A day's energy from the prepared day; its aim is 2 us at most.
+void BM_DailyInsolationDefaults(benchmark::State& bench)
+{
+    const solar::TPreparedDay day = solar::PrepareDay(InputsOf(DefaultsOnJune22()));
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::DailyInsolation(day));
+    }
+}
+BENCHMARK(BM_DailyInsolationDefaults);
+
+// The same from the inputs: the preparation and the day's energy.
+void BM_PreparedDailyInsolation(benchmark::State& bench)
+{
+    const solar::TDayInputs inputs = InputsOf(DefaultsOnJune22());
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::DailyInsolation(solar::PrepareDay(inputs)));
+    }
+}
+BENCHMARK(BM_PreparedDailyInsolation);
+
+// A place's year of the day's energy, at the default latitude and at 80 degrees with its polar days and
+// nights (the argument in tenths of a degree); its aim is 0.5 ms at most.
+void BM_YearInsolation(benchmark::State& bench)
+{
+    const solar::TSolarState state = DefaultsOnJune22();
+    const long double latitude = static_cast<long double>(bench.range(0)) / 10 * solar::PiApprox / 180;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::YearInsolation(state.Tilt, latitude));
+    }
+}
+BENCHMARK(BM_YearInsolation)->Arg(561)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// The whole map, 181 latitudes by 365 days, at the tilt in tenths of a degree; its aims are 25 ms at most,
+// and 1.5 times the bare closed form below.
+void BM_InsolationMap(benchmark::State& bench)
+{
+    const long double tilt = static_cast<long double>(bench.range(0)) / 10 * solar::PiApprox / 180;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(solar::InsolationMap(tilt));
+    }
+}
+BENCHMARK(BM_InsolationMap)->Arg(235)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// The textbook daily mean insolation on a level surface, bare: S0 / pi * (h0 sin(latitude) sin(declination) +
+// cos(latitude) cos(declination) sin(h0)), h0 = acos(-tan(latitude) tan(declination)), in double precision,
+// from the sines and cosines of the latitude and the declination, with no model and no guard.
+double BareClosedForm(double sinLatitude, double cosLatitude, double sinDeclination, double cosDeclination)
+{
+    const double x = -(sinLatitude * sinDeclination) / (cosLatitude * cosDeclination);
+    const double h0 = x <= -1 ? std::numbers::pi : x >= 1 ? 0 : std::acos(x);
+    return solar::SolarConstant / std::numbers::pi *
+           (h0 * sinLatitude * sinDeclination + cosLatitude * cosDeclination * std::sin(h0));
+}
+
+// The yardstick for the map: the same count of calls of the bare closed form into a map of the same size, the
+// sines and cosines of the 181 latitudes and of the 365 days' declinations taken before the clock starts. It
+// checks once that it computes the map's values, within 0.01 W/m2 (the model's 3.1416).
+void BM_InsolationMapBareClosedForm(benchmark::State& bench)
+{
+    const long double tilt = static_cast<long double>(bench.range(0)) / 10 * solar::PiApprox / 180;
+    constexpr int Rows = solar::TInsolationMap::Rows, Days = solar::TInsolationMap::Days;
+    std::vector<double> sinLatitude, cosLatitude, sinDeclination, cosDeclination;
+    for (int latitude = -90; latitude <= 90; ++latitude) {
+        sinLatitude.push_back(std::sin(latitude * std::numbers::pi / 180));
+        cosLatitude.push_back(std::cos(latitude * std::numbers::pi / 180));
+    }
+    for (std::int32_t d = 1; d <= Days; ++d) {
+        const solar::TPreparedDay day = solar::PrepareDay({tilt, 0, d});
+        const double sinDelta = static_cast<double>(day.SinTilt * day.SinQ);
+        sinDeclination.push_back(sinDelta);
+        cosDeclination.push_back(std::sqrt(1 - sinDelta * sinDelta));
+    }
+    const auto bareMap = [&] {
+        std::vector<double> values(std::size_t{Rows} * Days);
+        double* out = values.data();
+        for (std::size_t row = 0; row < Rows; ++row) {
+            for (std::size_t d = 0; d < Days; ++d) {
+                *out++ =
+                    BareClosedForm(sinLatitude[row], cosLatitude[row], sinDeclination[d], cosDeclination[d]);
+            }
+        }
+        return values;
+    };
+    const std::vector<double> bare = bareMap();
+    const solar::TInsolationMap map = solar::InsolationMap(tilt);
+    for (std::size_t i = 0; i < bare.size(); ++i) {
+        if (!(std::fabs(bare[i] - map.Values()[i]) <= 0.01)) {
+            bench.SkipWithError("the bare closed form does not compute the map's values");
+            return;
+        }
+    }
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(bareMap());
+    }
+}
+BENCHMARK(BM_InsolationMapBareClosedForm)->Arg(235)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckInputsDefaults(benchmark::State& bench)
 {
