@@ -92,8 +92,10 @@ QPoint TEnergyMapView::PixelOf(TMapPlace place) const
 {
     const QRect plot = PlotRect();
     const double x = plot.left() + (place.Day - 0.5) / solar::DaysInYear * plot.width();
-    const double y = plot.top() + (solar::MapNorth - place.Latitude) /
-                                      double(solar::MapNorth - solar::MapSouth) * plot.height();
+    const double y =
+        plot.top() + (solar::TInsolationMap::NorthLatitude - place.Latitude) /
+                         double(solar::TInsolationMap::NorthLatitude - solar::TInsolationMap::SouthLatitude) *
+                         plot.height();
     return QPointF(x, y).toPoint();
 }
 
@@ -104,9 +106,11 @@ std::optional<TMapPlace> TEnergyMapView::PlaceAt(QPoint at) const
         return std::nullopt;
     }
     const double day = 0.5 + (at.x() - plot.left() + 0.5) / plot.width() * solar::DaysInYear;
-    const double latitude =
-        solar::MapNorth - (at.y() - plot.top() + 0.5) / plot.height() * (solar::MapNorth - solar::MapSouth);
-    return TMapPlace{std::clamp(static_cast<int>(std::lround(latitude)), solar::MapSouth, solar::MapNorth),
+    const double latitude = solar::TInsolationMap::NorthLatitude -
+                            (at.y() - plot.top() + 0.5) / plot.height() *
+                                (solar::TInsolationMap::NorthLatitude - solar::TInsolationMap::SouthLatitude);
+    return TMapPlace{std::clamp(static_cast<int>(std::lround(latitude)), solar::TInsolationMap::SouthLatitude,
+                                solar::TInsolationMap::NorthLatitude),
                      std::clamp(static_cast<std::int32_t>(std::lround(day)), 1, solar::DaysInYear)};
 }
 
@@ -134,7 +138,8 @@ void TEnergyMapView::paintEvent(QPaintEvent*)
 void TEnergyMapView::PaintAxes(QPainter& painter, QRect plot) const
 {
     const QFontMetrics metrics(font());
-    for (int latitude = solar::MapSouth; latitude <= solar::MapNorth; latitude += LatitudeLabelStep) {
+    for (int latitude = solar::TInsolationMap::SouthLatitude;
+         latitude <= solar::TInsolationMap::NorthLatitude; latitude += LatitudeLabelStep) {
         const int y = PixelOf({latitude, 1}).y();
         painter.drawLine(plot.left() - 4, y, plot.left(), y);
         const QString label = LatitudeText(latitude, m_format);
@@ -188,8 +193,10 @@ void TEnergyMapView::PaintLegend(QPainter& painter, QRect plot) const
 
 void TEnergyMapView::PaintMarks(QPainter& painter, QRect plot) const
 {
-    const double y = plot.top() + (solar::MapNorth - m_plottedLatitude) /
-                                      double(solar::MapNorth - solar::MapSouth) * plot.height();
+    const double y =
+        plot.top() + (solar::TInsolationMap::NorthLatitude - m_plottedLatitude) /
+                         double(solar::TInsolationMap::NorthLatitude - solar::TInsolationMap::SouthLatitude) *
+                         plot.height();
     const double x = PixelOf({0, m_plottedDay}).x();
     DrawMarkLine(painter, QLineF(plot.left(), y, plot.right(), y), Qt::DashLine);
     DrawMarkLine(painter, QLineF(x, plot.top(), x, plot.bottom()), Qt::DashLine);
@@ -224,10 +231,10 @@ void TEnergyMapView::Step(int key)
         place.Day = std::min(solar::DaysInYear, place.Day + 1);
         break;
     case Qt::Key_Up:
-        place.Latitude = std::min(solar::MapNorth, place.Latitude + 1);
+        place.Latitude = std::min(solar::TInsolationMap::NorthLatitude, place.Latitude + 1);
         break;
     case Qt::Key_Down:
-        place.Latitude = std::max(solar::MapSouth, place.Latitude - 1);
+        place.Latitude = std::max(solar::TInsolationMap::SouthLatitude, place.Latitude - 1);
         break;
     case Qt::Key_PageUp:
         place.Day = MonthStep(place.Day, -1);

@@ -38,12 +38,6 @@ const QString YearName = QStringLiteral("Год места");
 const QString MapName = QStringLiteral("Карта по широтам");
 const QString MeansName = QStringLiteral("Среднее за год по широтам");
 
-std::vector<double> Row(const solar::TInsolationMap& map, int latitude)
-{
-    const auto first = map.Values.begin() + (latitude - solar::MapSouth) * solar::DaysInYear;
-    return {first, first + solar::DaysInYear};
-}
-
 std::optional<double> InMainWindowRange(double latitude)
 {
     return latitude >= 0 && latitude <= 90 ? std::optional<double>(latitude) : std::nullopt;
@@ -264,10 +258,11 @@ std::vector<TNamedYear> TEnergyWindow::LatitudeMeans() const
     if (m_otherTilt) {
         means.push_back({{}, QStringLiteral("наклон %1").arg(TiltText(*m_otherTilt, m_format))});
     }
-    for (int latitude = solar::MapSouth; latitude <= solar::MapNorth; ++latitude) {
-        means[0].Values.push_back(YearMean(Row(m_map, latitude)));
+    for (int latitude = solar::TInsolationMap::SouthLatitude;
+         latitude <= solar::TInsolationMap::NorthLatitude; ++latitude) {
+        means[0].Values.push_back(m_map.YearMean(latitude));
         if (m_otherTilt) {
-            means[1].Values.push_back(YearMean(Row(m_otherMap, latitude)));
+            means[1].Values.push_back(m_otherMap.YearMean(latitude));
         }
     }
     return means;
@@ -320,7 +315,7 @@ void TEnergyWindow::ReadLatitude(int latitude)
 {
     m_readLatitude = latitude;
     const std::vector<TNamedYear> means = LatitudeMeans();
-    const auto at = static_cast<std::size_t>(latitude - solar::MapSouth);
+    const auto at = static_cast<std::size_t>(latitude - solar::TInsolationMap::SouthLatitude);
     const std::optional<double> other =
         m_otherTilt ? std::optional<double>(means[1].Values[at]) : std::nullopt;
     QList<double> values{means[0].Values[at]};
@@ -396,16 +391,17 @@ void TEnergyWindow::StepLatitude(int key)
             latitude = from - 10;
             break;
         case Qt::Key_Home:
-            latitude = solar::MapSouth;
+            latitude = solar::TInsolationMap::SouthLatitude;
             break;
         case Qt::Key_End:
-            latitude = solar::MapNorth;
+            latitude = solar::TInsolationMap::NorthLatitude;
             break;
         default:
             break;
         }
     }
-    ReadLatitude(std::clamp(latitude, solar::MapSouth, solar::MapNorth));
+    ReadLatitude(
+        std::clamp(latitude, solar::TInsolationMap::SouthLatitude, solar::TInsolationMap::NorthLatitude));
 }
 
 // The reading in the line under the tabs, and to a screen reader.
@@ -413,8 +409,8 @@ void TEnergyWindow::Tell(QWidget& chart, const QString& name, const QString& rea
 {
     m_reading->setText(reading);
     const bool latitude = &chart == m_meansChart;
-    AnnounceReading(chart, name, reading, at, latitude ? solar::MapSouth : 1,
-                    latitude ? solar::MapNorth : solar::DaysInYear);
+    AnnounceReading(chart, name, reading, at, latitude ? solar::TInsolationMap::SouthLatitude : 1,
+                    latitude ? solar::TInsolationMap::NorthLatitude : solar::DaysInYear);
 }
 
 void TEnergyWindow::Choose(std::int32_t day, std::optional<double> latitude)

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "app/energy/energy_charts.h"
-#include "app/energy/insolation_stand_in.h"
 #include "solar/calendar.h"
+#include "solar/calendar.h"
+#include "solar/insolation.h"
 #include "solar/prepared_day.h"
 
 #include <QWidget>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace orvelis {
@@ -31,9 +32,12 @@ std::vector<TBetween> PixelRows(int height)
 {
     std::vector<TBetween> rows;
     for (int y = 0; y < height; ++y) {
-        const double latitude = solar::MapNorth - (y + 0.5) / height * (solar::MapNorth - solar::MapSouth);
-        const double low = std::min(std::floor(latitude), double(solar::MapNorth - 1));
-        const auto index = static_cast<std::size_t>(low - solar::MapSouth);
+        const double latitude =
+            solar::TInsolationMap::NorthLatitude -
+            (y + 0.5) / height *
+                (solar::TInsolationMap::NorthLatitude - solar::TInsolationMap::SouthLatitude);
+        const double low = std::min(std::floor(latitude), double(solar::TInsolationMap::NorthLatitude - 1));
+        const auto index = static_cast<std::size_t>(low - solar::TInsolationMap::SouthLatitude);
         rows.push_back({index * solar::DaysInYear, (index + 1) * solar::DaysInYear, latitude - low});
     }
     return rows;
@@ -55,7 +59,7 @@ std::vector<TBetween> PixelColumns(int width)
     return columns;
 }
 
-double Bilinear(const std::vector<double>& values, const TBetween& row, const TBetween& column)
+double Bilinear(std::span<const double> values, const TBetween& row, const TBetween& column)
 {
     const double south = values[row.Low + column.Low] * (1 - column.Fraction) +
                          values[row.Low + column.High] * column.Fraction;
@@ -88,8 +92,8 @@ TPixels Pixels(const TMapField& field, int width, int height, double contourStep
     const std::vector<TBetween> columns = PixelColumns(width);
     for (const TBetween& row : PixelRows(height)) {
         for (const TBetween& column : columns) {
-            const double here = Bilinear(field.Map.Values, row, column);
-            const double other = field.Other != nullptr ? Bilinear(field.Other->Values, row, column) : 0;
+            const double here = Bilinear(field.Map.Values(), row, column);
+            const double other = field.Other != nullptr ? Bilinear(field.Other->Values(), row, column) : 0;
             // Where the Sun stays down all day, in both tilts when compared.
             const bool polarNight = here <= 0 && other <= 0;
             pixels.Value.push_back(here - other);
@@ -104,11 +108,11 @@ TPixels Pixels(const TMapField& field, int width, int height, double contourStep
 TColourScale TMapField::Scale() const
 {
     if (Other == nullptr) {
-        return {0, *std::max_element(Map.Values.begin(), Map.Values.end()), false};
+        return {0, *std::max_element(Map.Values().begin(), Map.Values().end()), false};
     }
     double largest = 0;
-    for (std::size_t i = 0; i < Map.Values.size(); ++i) {
-        largest = std::max(largest, std::abs(Map.Values[i] - Other->Values[i]));
+    for (std::size_t i = 0; i < Map.Values().size(); ++i) {
+        largest = std::max(largest, std::abs(Map.Values()[i] - Other->Values()[i]));
     }
     return {-largest, largest, true};
 }

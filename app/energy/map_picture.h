@@ -4,7 +4,8 @@
 #pragma once
 
 #include "app/energy/colour_scale.h"
-#include "app/energy/insolation_stand_in.h"
+#include "solar/calendar.h"
+#include "solar/insolation.h"
 
 #include <QImage>
 #include <QSize>

@@ -7,6 +7,7 @@
 #include "app/energy/compare_tilt.h"
 #include "app/energy/map_picture.h"
 #include "solar/conversions.h"
+#include "solar/insolation.h"
 #include "solar/solar_state.h"
 
 #include <QTest>
@@ -21,14 +22,10 @@ int Distance(QRgb a, QRgb b)
         {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-// A map of a made-up year: 0 south of the equator, rising by 1 W/m² a degree north of it, whatever the day.
-solar::TInsolationMap RampMap()
+// The pixel row of a latitude in a picture `height` pixels high, 90 degrees at the top.
+int RowOf(double latitude, int height)
 {
-    solar::TInsolationMap map;
-    for (int latitude = solar::MapSouth; latitude <= solar::MapNorth; ++latitude) {
-        map.Values.insert(map.Values.end(), solar::DaysInYear, std::max(0, latitude));
-    }
-    return map;
+    return static_cast<int>((90 - latitude) / 180 * height);
 }
 
 } // namespace
@@ -122,28 +119,40 @@ void EnergyPartsTest::compareTiltIsCheckedAsTheMainWindowsTilt()
 
 void EnergyPartsTest::pictureHatchesPolarNightAndDrawsContours()
 {
-    const solar::TInsolationMap map = RampMap();
-    const QImage picture = orvelis::MapPicture({map}, QSize(365, 180), 10);
-    QCOMPARE(picture.size(), QSize(365, 180));
-    // The southern half is polar night: its grey and its hatch only.
-    for (int y = 95; y < 180; ++y) {
-        for (int x = 0; x < 365; ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            QVERIFY(pixel == orvelis::PolarNightColour || pixel == qRgb(90, 90, 90));
-        }
+    // A pixel a day and a degree, so that the day of 22 June is column 172.
+    const solar::TInsolationMap map = solar::InsolationMap(23.5L * solar::PiApprox / 180);
+    constexpr int Height = 180;
+    constexpr int June22 = 172;
+    constexpr double Step = 100;
+    const QImage picture = orvelis::MapPicture({map}, QSize(solar::DaysInYear, Height), Step);
+    QCOMPARE(picture.size(), QSize(solar::DaysInYear, Height));
+    // The South Pole's winter is polar night: its grey and its hatch only; the North Pole's summer is the
+    // scale's top.
+    for (int y = RowOf(-80, Height); y < Height; ++y) {
+        const QRgb pixel = picture.pixel(June22, y);
+        QVERIFY(pixel == orvelis::PolarNightColour || pixel == qRgb(90, 90, 90));
     }
-    // Northwards, a contour every 10 W/m², so every 10 degrees: the rows whose colour is not their value's.
-    QList<int> contourRows;
-    for (int y = 0; y < 89; ++y) {
-        const double value = 89.5 - y; // the latitude at the middle of the row
-        if (Distance(picture.pixel(180, y), orvelis::Viridis(value / 90)) > 3) {
-            contourRows << y;
-        }
+    QVERIFY(Distance(picture.pixel(June22, 0), orvelis::Viridis(1)) <= 8);
+    // Down the day's column a contour wherever the value crosses a multiple of the step: a pixel far from
+    // both its neighbours, which are near each other.
+    const auto differs = [&picture](int y) {
+        const QRgb above = picture.pixel(June22, y - 1);
+        const QRgb here = picture.pixel(June22, y);
+        const QRgb below = picture.pixel(June22, y + 1);
+        return Distance(here, above) > 30 && Distance(here, below) > 30 && Distance(above, below) < 30;
+    };
+    int drawn = 0;
+    int crossed = 0;
+    for (int y = 1; y < RowOf(-60, Height); ++y) {
+        drawn += differs(y) ? 1 : 0;
     }
-    QCOMPARE(contourRows, (QList<int>{9, 19, 29, 39, 49, 59, 69, 79}));
-    // The top is the scale's highest colour, the south of the day side its lowest.
-    QVERIFY(Distance(picture.pixel(180, 0), orvelis::Viridis(1)) <= 3);
-    QVERIFY(Distance(picture.pixel(180, 88), orvelis::Viridis(1.5 / 90)) <= 3);
+    for (int latitude = 89; latitude > -60; --latitude) {
+        const double south = map.At(latitude, June22 + 1);
+        const double north = map.At(latitude + 1, June22 + 1);
+        crossed += std::floor(south / Step) != std::floor(north / Step) ? 1 : 0;
+    }
+    QVERIFY(crossed >= 3);
+    QCOMPARE(drawn, crossed);
 }
 
 QTEST_MAIN(EnergyPartsTest)
