@@ -10,6 +10,7 @@
 #include "app/year/year_readout.h"
 #include "app/year/year_texts.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -317,6 +318,16 @@ void TEnergyMapView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     update();
+}
+
+// A right click, the Menu key or Shift+F10: at the point read, or the map's centre for the keys without one.
+void TEnergyMapView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPoint at = event->pos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        at = m_read ? PixelOf(*m_read) : PlotRect().center();
+    }
+    emit menuRequested(mapToGlobal(at));
 }
 
 } // namespace orvelis

@@ -61,6 +61,8 @@ signals:
     // The reading moved to another point, or went.
     void readingChanged();
     void chosen(TMapPlace place);
+    // A context menu is asked for, at a place in global screen pixels.
+    void menuRequested(QPoint globalAt);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +72,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void PaintAxes(QPainter& painter, QRect plot) const;

@@ -5,15 +5,19 @@
 
 #include "app/energy/compare_tilt.h"
 #include "app/energy/energy_map_view.h"
+#include "app/energy/energy_tables.h"
 #include "app/energy/energy_texts.h"
 #include "app/energy/latitude_chart.h"
 #include "app/energy/reading_accessible.h"
+#include "app/export/data_out.h"
 #include "app/export/plotted_day.h"
 #include "app/help/help_window.h"
 #include "app/locale/regional_format.h"
 #include "app/window/application.h"
+#include "app/window/chart_menu.h"
 #include "app/window/window_placement.h"
 #include "app/year/month_chart.h"
+#include "app/year/year_data_out.h"
 #include "app/year/year_readout.h"
 #include "app/year/year_texts.h"
 
@@ -46,10 +50,10 @@ std::optional<double> InMainWindowRange(double latitude)
 } // namespace
 
 TEnergyWindow::TEnergyWindow(QWidget& owner, const TRegionalFormat& format)
-    : QWidget(&owner, Qt::Window), m_owner(owner), m_format(format), m_place(new QLabel(this)),
-      m_compareField(new QLineEdit), m_compareProblem(new QLabel), m_tabs(new QTabWidget(this)),
-      m_yearChart(new TMonthChart), m_mapView(new TEnergyMapView(format)), m_meansChart(new TLatitudeChart),
-      m_reading(new QLabel(this))
+    : QWidget(&owner, Qt::Window), DataSaveDialog(this), ImageSaveDialog(this), m_owner(owner),
+      m_format(format), m_place(new QLabel(this)), m_compareField(new QLineEdit),
+      m_compareProblem(new QLabel), m_tabs(new QTabWidget(this)), m_yearChart(new TMonthChart),
+      m_mapView(new TEnergyMapView(format)), m_meansChart(new TLatitudeChart), m_reading(new QLabel(this))
 {
     setObjectName(QStringLiteral("EnergyWindow"));
     setWindowTitle(QStringLiteral("Энергия Солнца"));
@@ -111,6 +115,15 @@ TEnergyWindow::TEnergyWindow(QWidget& owner, const TRegionalFormat& format)
             Choose(m_plotted->DayNumber, InMainWindowRange(*latitude));
         }
     });
+    const TTableSource yearTable = [this](const TNumberText& number) {
+        return PlaceYearTable(m_placeYears, number);
+    };
+    const TTableSource mapTable = [this](const TNumberText& number) { return MapTable(m_map, number); };
+    connect(m_yearChart, &TReadableChart::menuRequested, CreateMenu(*m_yearChart, yearTable),
+            &TChartMenu::Popup);
+    connect(m_mapView, &TEnergyMapView::menuRequested, CreateMenu(*m_mapView, mapTable), &TChartMenu::Popup);
+    PrepareTableDialog(DataSaveDialog);
+    PrepareImageDialog(ImageSaveDialog);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -118,6 +131,20 @@ TEnergyWindow::TEnergyWindow(QWidget& owner, const TRegionalFormat& format)
 }
 
 TEnergyWindow::~TEnergyWindow() = default;
+
+// Each view's menu copies and saves its table and its picture.
+TChartMenu* TEnergyWindow::CreateMenu(QWidget& view, const TTableSource& table)
+{
+    auto* menu = new TChartMenu(*this, view);
+    menu->Add(
+        QStringLiteral("Копировать данные"), [this, table] { CopyTable(table, m_format); },
+        QKeySequence::Copy);
+    menu->Add(QStringLiteral("Сохранить данные…"),
+              [this, table] { SaveTable(DataSaveDialog, table, m_format); });
+    menu->Add(QStringLiteral("Копировать изображение"), [&view] { CopyImage(view); });
+    menu->Add(QStringLiteral("Сохранить изображение…"), [this, &view] { SaveImage(ImageSaveDialog, view); });
+    return menu;
+}
 
 QWidget* TEnergyWindow::CompareRow()
 {

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "app/energy/energy_charts.h"
-#include "solar/calendar.h"
+#include "app/export/save_dialog.h"
+#include "app/year/year_data_out.h"
 #include "solar/calendar.h"
 #include "solar/insolation.h"
 #include "solar/prepared_day.h"
@@ -20,6 +21,7 @@ class QTabWidget;
 
 namespace orvelis {
 
+class TChartMenu;
 class TEnergyMapView;
 class TLatitudeChart;
 class TMonthChart;
@@ -49,6 +51,10 @@ public:
     const solar::TInsolationMap& Map() const { return m_map; }
     std::optional<long double> OtherTilt() const { return m_otherTilt; }
 
+    // Ask for the name of the file that a view's data, or its picture, is saved in.
+    TSaveDialog DataSaveDialog;
+    TSaveDialog ImageSaveDialog;
+
 signals:
     // A point chosen to be plotted in the main window: its date, and its latitude where the main window
     // takes it (0 to 90 degrees).
@@ -60,6 +66,7 @@ protected:
 
 private:
     QWidget* CompareRow();
+    TChartMenu* CreateMenu(QWidget& view, const TTableSource& table);
     void ApplyComparison();
     void Refresh();
     void PrepareMaps();

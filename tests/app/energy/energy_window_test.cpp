@@ -18,10 +18,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -62,6 +64,7 @@ private slots:
     void mapKeysReadAPointAndReturnPlotsIt();
     void pointerReadsThePlaceYearAndTheMeans();
     void descriptionTellsTheYearAndTheReadingIsInTheName();
+    void mapSavedAsCsvReadsBackToTheMapsNumbers();
 
 private:
     QAction& Entry() const { return m_window->Form->EnergyEntry().Entry(); }
@@ -304,6 +307,37 @@ void EnergyWindowTest::descriptionTellsTheYearAndTheReadingIsInTheName()
     QTest::keyClick(&MapView(), Qt::Key_Left);
     QCOMPARE(MapView().accessibleName(), QStringLiteral("Карта энергии Солнца: ") + Reading());
     QVERIFY(Reading().startsWith(QStringLiteral("22 июня, 80° с. ш.: ")));
+}
+
+void EnergyWindowTest::mapSavedAsCsvReadsBackToTheMapsNumbers()
+{
+    m_window->Plot(QStringLiteral("22"), June);
+    orvelis::TEnergyWindow& window = Open();
+    ShowTab(Map);
+    QTemporaryDir folder;
+    window.DataSaveDialog.Ask = [&](const QString&, const QString&) { return folder.filePath("map"); };
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("EnergyMapMenu"));
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Сохранить данные…")) {
+            action->trigger();
+        }
+    }
+    QFile file(folder.filePath(QStringLiteral("map.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + solar::TInsolationMap::Rows);
+    QVERIFY(lines[0].startsWith(QStringLiteral("\"широта, град\",1 января,2 января,")));
+    for (int row = 1; row < lines.size(); ++row) {
+        const QStringList fields = lines[row].split(QLatin1Char(','));
+        QCOMPARE(fields.size(), 1 + solar::DaysInYear);
+        const int latitude = fields[0].toInt();
+        QCOMPARE(latitude, solar::TInsolationMap::SouthLatitude + row - 1);
+        for (std::int32_t day = 1; day <= solar::DaysInYear; ++day) {
+            QCOMPARE(fields[day].toDouble(), window.Map().At(latitude, day));
+        }
+    }
 }
 
 QTEST_MAIN(EnergyWindowTest)
