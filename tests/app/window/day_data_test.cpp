@@ -125,6 +125,7 @@ const QString SaveImage = QStringLiteral("Сохранить изображен�
 const QString Print = QStringLiteral("Печать…");
 const QString SavePage = QStringLiteral("Сохранить страницу PDF…");
 const QString Year = QStringLiteral("Солнце за год…");
+const QString Energy = QStringLiteral("Энергия Солнца…");
 const QString Help = QStringLiteral("Справка");
 const QString Pin = QStringLiteral("Закрепить для сравнения");
 const QString Unpin = QStringLiteral("Убрать закреплённые");
@@ -326,8 +327,8 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, SaveImage, Print, SavePage, Year, Pin,
-                                     Unpin, Help}));
+        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, SaveImage, Print, SavePage, Year, Energy,
+                                     Pin, Unpin, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
