@@ -56,4 +56,23 @@ TTextTable MapTable(const solar::TInsolationMap& map, const TNumberText& number)
     return table;
 }
 
+TTextTable MeansTable(const std::vector<TNamedYear>& means, const TNumberText& number)
+{
+    QStringList header{QStringLiteral("широта, град")};
+    for (const TNamedYear& mean : means) {
+        header << mean.Name + QStringLiteral(", Вт/м²");
+    }
+    TTextTable table{header};
+    for (int latitude = solar::TInsolationMap::SouthLatitude;
+         latitude <= solar::TInsolationMap::NorthLatitude; ++latitude) {
+        const auto at = static_cast<std::size_t>(latitude - solar::TInsolationMap::SouthLatitude);
+        QStringList row{QString::number(latitude)};
+        for (const TNamedYear& mean : means) {
+            row << number(mean.Values[at], PowerDecimals);
+        }
+        table << row;
+    }
+    return table;
+}
+
 } // namespace orvelis

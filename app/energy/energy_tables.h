@@ -19,4 +19,8 @@ TTextTable PlaceYearTable(const std::vector<TNamedYear>& years, const TNumberTex
 // insolation in W/m².
 TTextTable MapTable(const solar::TInsolationMap& map, const TNumberText& number);
 
+// The yearly means by latitude as a table: one row a latitude, -90 first, its degrees and each tilt's mean
+// daily insolation over the year in W/m².
+TTextTable MeansTable(const std::vector<TNamedYear>& means, const TNumberText& number);
+
 } // namespace orvelis

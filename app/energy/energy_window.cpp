@@ -122,6 +122,10 @@ TEnergyWindow::TEnergyWindow(QWidget& owner, const TRegionalFormat& format)
     connect(m_yearChart, &TReadableChart::menuRequested, CreateMenu(*m_yearChart, yearTable),
             &TChartMenu::Popup);
     connect(m_mapView, &TEnergyMapView::menuRequested, CreateMenu(*m_mapView, mapTable), &TChartMenu::Popup);
+    connect(m_meansChart, &TReadableChart::menuRequested,
+            CreateMenu(*m_meansChart,
+                       [this](const TNumberText& number) { return MeansTable(LatitudeMeans(), number); }),
+            &TChartMenu::Popup);
     PrepareTableDialog(DataSaveDialog);
     PrepareImageDialog(ImageSaveDialog);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -17,8 +17,10 @@
 #include "app/year/year_texts.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -65,6 +67,7 @@ private slots:
     void pointerReadsThePlaceYearAndTheMeans();
     void descriptionTellsTheYearAndTheReadingIsInTheName();
     void mapSavedAsCsvReadsBackToTheMapsNumbers();
+    void placeYearCopiesADayARowWithTheComparison();
 
 private:
     QAction& Entry() const { return m_window->Form->EnergyEntry().Entry(); }
@@ -338,6 +341,26 @@ void EnergyWindowTest::mapSavedAsCsvReadsBackToTheMapsNumbers()
             QCOMPARE(fields[day].toDouble(), window.Map().At(latitude, day));
         }
     }
+}
+
+void EnergyWindowTest::placeYearCopiesADayARowWithTheComparison()
+{
+    m_window->Type(m_window->Edit("Edit1"), QStringLiteral("40"));
+    m_window->Plot(QStringLiteral("22"), June);
+    orvelis::TEnergyWindow& window = Open();
+    Compare(Regional("23.5"));
+    auto& chart = Find<orvelis::TMonthChart>("EnergyYearChart");
+    Focus(chart);
+    QTest::keyClick(&chart, Qt::Key_C, Qt::ControlModifier);
+    const QStringList rows =
+        QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 1 + solar::DaysInYear);
+    QCOMPARE(rows[0].split(QLatin1Char('\t')).size(), 6); // date, day number, three years, the difference
+    const QStringList june22 = rows[173].split(QLatin1Char('\t'));
+    QCOMPARE(june22[0], QStringLiteral("22 июня"));
+    const std::vector<orvelis::TNamedYear>& years = window.PlaceYears();
+    QCOMPARE(june22[2], m_format.Fixed(years[0].Values[172], 1));
+    QCOMPARE(june22[5], m_format.Fixed(years[0].Values[172] - years[2].Values[172], 1));
 }
 
 QTEST_MAIN(EnergyWindowTest)
