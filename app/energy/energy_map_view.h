@@ -55,7 +55,6 @@ public:
     // The kept picture, made when first painted.
     const QImage& Picture() const { return m_picture; }
     const TColourScale& Scale() const { return m_scale; }
-    double ContourStep() const { return m_contourStep; }
 
 signals:
     // The reading moved to another point, or went.

@@ -12,6 +12,15 @@
 #include <numeric>
 
 namespace orvelis {
+namespace {
+
+double YearMean(const std::vector<double>& year)
+{
+    return year.empty() ? 0
+                        : std::accumulate(year.begin(), year.end(), 0.0) / static_cast<double>(year.size());
+}
+
+} // namespace
 
 QString PowerText(double watts, const TRegionalFormat& format)
 {
@@ -48,12 +57,6 @@ QString TiltText(long double radians, const TRegionalFormat& format)
         number.chop(format.SeparatorText().size());
     }
     return number + QStringLiteral("°");
-}
-
-double YearMean(const std::vector<double>& year)
-{
-    return year.empty() ? 0
-                        : std::accumulate(year.begin(), year.end(), 0.0) / static_cast<double>(year.size());
 }
 
 QString YearSummaryText(const std::vector<double>& year, const TRegionalFormat& format)

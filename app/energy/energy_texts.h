@@ -26,9 +26,6 @@ QString TiltText(long double radians, const TRegionalFormat& format);
 // its mean over the year.
 QString YearSummaryText(const std::vector<double>& year, const TRegionalFormat& format);
 
-// The mean of a year of daily values.
-double YearMean(const std::vector<double>& year);
-
 // What the readouts say of one value, and of the compared tilt's value and the difference when there is one:
 // "480,3 Вт/м²; при наклоне 40°: 520,1 Вт/м², разность +39,8 Вт/м²".
 QString ValueWithComparison(double value, std::optional<double> other, std::optional<long double> otherTilt,
