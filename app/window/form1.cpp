@@ -6,6 +6,7 @@
 #include "app/build_info.h"
 #include "app/chart/line_series.h"
 #include "app/compare/comparison.h"
+#include "app/energy/energy_entry.h"
 #include "app/export/data_out.h"
 #include "app/export/page_out.h"
 #include "app/export/picture_out.h"
@@ -111,6 +112,9 @@ TForm1::TForm1(QWidget* parent)
         new orvelis::TSeasonEntry(*this, m_plotted, *m_readout, m_format, command(&TForm1::Button1Click));
     connect(this, &TForm1::dayPlotted, m_seasonEntry, &orvelis::TSeasonEntry::Plotted);
     connect(m_seasonEntry, &orvelis::TSeasonEntry::dateChosen, this, &TForm1::PlotDate);
+    m_energyEntry = new orvelis::TEnergyEntry(*this, m_format);
+    connect(this, &TForm1::dayPlotted, m_energyEntry, &orvelis::TEnergyEntry::Plotted);
+    connect(m_energyEntry, &orvelis::TEnergyEntry::placeChosen, this, &TForm1::PlotPlace);
     CreateWindowEntries();
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
@@ -198,6 +202,7 @@ void TForm1::CreateChartMenu(TChart& chart)
     }
     menu->Insert(&m_yearEntry->Entry());
     menu->Insert(&m_seasonEntry->Entry());
+    menu->Insert(&m_energyEntry->Entry());
     menu->Share(m_comparison->PinAction());
     menu->Share(m_comparison->UnpinAction());
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });
@@ -304,6 +309,15 @@ void TForm1::PlotDate(const solar::TMonthDay& date)
     ui->ComboBox2->setCurrentIndex(date.Day - 1);
     ui->ComboBox1->setCurrentIndex(date.MonthPosition);
     orvelis::RunCommand([this] { Button1Click(); });
+}
+
+// A point chosen in the energy window: its latitude typed as a person would, then its date plotted.
+void TForm1::PlotPlace(const solar::TMonthDay& date, std::optional<double> latitude)
+{
+    if (latitude) {
+        ui->Edit2->setText(m_format.Fixed(*latitude, 0));
+    }
+    PlotDate(date);
 }
 
 void TForm1::Button2Click()

@@ -27,6 +27,7 @@ class TComparison;
 class TDayReadout;
 class TSeasonEntry;
 class TYearEntry;
+class TEnergyEntry;
 struct TDayPage;
 } // namespace orvelis
 
@@ -79,6 +80,8 @@ public:
     orvelis::TYearEntry& YearEntry() const { return *m_yearEntry; }
     // The way into the window "Орбита и освещение", with the play of the year and of the day.
     orvelis::TSeasonEntry& SeasonEntry() const { return *m_seasonEntry; }
+    // The way into the window "Энергия Солнца".
+    orvelis::TEnergyEntry& EnergyEntry() const { return *m_energyEntry; }
 
 signals:
     // An accepted plot has put this day on the charts.
@@ -103,6 +106,7 @@ private:
     TChart& FocusedChart() const;
     int MonthPosition() const;
     void PlotDate(const solar::TMonthDay& date);
+    void PlotPlace(const solar::TMonthDay& date, std::optional<double> latitude);
 
     std::unique_ptr<Ui::TForm1> ui; // named as Qt names the generated form
     // The one regional number format in force; everything that writes numbers reads it from here.
@@ -112,7 +116,8 @@ private:
     std::unique_ptr<orvelis::TDayReadout> m_readout;    // reads m_plotted.Samples and the pins
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
-    orvelis::TYearEntry* m_yearEntry; // owned by the window
+    orvelis::TYearEntry* m_yearEntry;     // owned by the window
+    orvelis::TEnergyEntry* m_energyEntry; // owned by the window
     // The entries both charts' menus share, whose shortcuts work anywhere in the window.
     std::vector<QAction*> m_windowEntries;
     // Owned by the window.

@@ -5,9 +5,7 @@
 
 #include "app/day/date_text.h"
 #include "app/day/day_texts.h"
-#include "app/export/data_out.h"
-#include "app/export/picture_out.h"
-#include "app/export/workbook.h"
+#include "app/export/data_menu.h"
 #include "app/help/help_window.h"
 #include "app/locale/regional_format.h"
 #include "app/shell/application.h"
@@ -128,17 +126,7 @@ void TYearWindow::CreateMenu(chart::TReadableChart& chart, const TTableSource& t
 {
     auto* menu = new TChartMenu(*this, chart);
     connect(&chart, &chart::TReadableChart::menuRequested, menu, &TChartMenu::Popup);
-    menu->Add(
-        QStringLiteral("Копировать данные"), [this, table] { CopyTable(table(), m_format); },
-        QKeySequence::Copy);
-    menu->Add(QStringLiteral("Сохранить данные…"), [this, table] {
-        const TTable shown = table();
-        SaveData(DataSaveDialog, shown, m_format,
-                 [&shown] { return TableWorkbook(shown, QStringLiteral("Год")); });
-    });
-    menu->Add(QStringLiteral("Копировать изображение"), [&chart] { CopyImage(chart); });
-    menu->Add(QStringLiteral("Сохранить изображение…"),
-              [this, &chart] { SavePicture(ImageSaveDialog, chart, chart.accessibleName()); });
+    AddDataEntries(*menu, chart, table, {DataSaveDialog, ImageSaveDialog, QStringLiteral("Год")}, m_format);
 }
 
 void TYearWindow::ShowYear(const solar::TDayInputs& plotted)

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "app/export/data_menu.h"
 #include "app/export/save_dialog.h"
-#include "app/export/table.h"
 #include "solar/calendar.h"
 #include "solar/prepared_day.h"
 #include "solar/year_events.h"
@@ -28,9 +28,6 @@ class TReadableChart;
 class TRegionalFormat;
 class TSunPathChart;
 class TYearReadout;
-
-// A chart's table, made when it is given out.
-using TTableSource = std::function<TTable()>;
 
 // The window "Солнце за год": the model's year at the tilt and latitude of the last accepted plot, with that
 // plot's date marked. Its first tab shows the day over the months (sunrise, sunset, the daylight between,

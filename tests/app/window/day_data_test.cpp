@@ -126,6 +126,7 @@ const QString Print = QStringLiteral("Печать…");
 const QString SavePage = QStringLiteral("Сохранить страницу PDF…");
 const QString Year = QStringLiteral("Солнце за год…");
 const QString Orbit = QStringLiteral("Орбита и освещение…");
+const QString Energy = QStringLiteral("Энергия Солнца…");
 const QString Help = QStringLiteral("Справка");
 const QString Pin = QStringLiteral("Закрепить для сравнения");
 const QString Unpin = QStringLiteral("Убрать закреплённые");
@@ -328,7 +329,7 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
             texts << action->text();
         }
         QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, SaveImage, Print, SavePage, Year, Orbit,
-                                     Pin, Unpin, Help}));
+                                     Energy, Pin, Unpin, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
