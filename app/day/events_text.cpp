@@ -33,6 +33,19 @@ int MinutesAboveHorizon(const std::vector<solar::THorizonCrossing>& crossings)
     return above ? total + MinutesPerDay - since : total;
 }
 
+int MinutesAboveHorizon(const solar::TDayEvents& events)
+{
+    switch (events.Kind) {
+    case solar::TDayKind::PolarDay:
+        return MinutesPerDay;
+    case solar::TDayKind::PolarNight:
+        return 0;
+    case solar::TDayKind::RisesAndSets:
+        break;
+    }
+    return MinutesAboveHorizon(events.Crossings);
+}
+
 QStringList CrossingTexts(const std::vector<solar::THorizonCrossing>& crossings, const TWording& words)
 {
     QStringList parts;

@@ -29,6 +29,9 @@ extern const TWording ShortWording;
 // a day that rises and then sets lasts exactly from the one shown time to the other.
 int MinutesAboveHorizon(const std::vector<solar::THorizonCrossing>& crossings);
 
+// The same for any day: the whole 24 hours of a polar day, none of a polar night.
+int MinutesAboveHorizon(const solar::TDayEvents& events);
+
 // Every crossing in its turn, so that a day which sets before it rises reads "заход 0:40, восход 23:10".
 QStringList CrossingTexts(const std::vector<solar::THorizonCrossing>& crossings, const TWording& words);
 

@@ -5,6 +5,7 @@
 
 #include "app/day/date_text.h"
 #include "app/day/day_texts.h"
+#include "app/day/events_text.h"
 #include "app/locale/regional_format.h"
 #include "solar/calendar.h"
 #include "solar/season_geometry.h"
@@ -98,7 +99,8 @@ TSeasonTexts SeasonTexts(const TPlottedDay& day, const TSeasonPicture& picture,
     const solar::TSeasonGeometry geometry = solar::SeasonGeometry(solar::PrepareDay(day.Inputs));
     const QString latitude = InputDegrees(day.Inputs.Latitude, format);
     const QString share = format.Fixed(geometry.LitShare * 100, 1) + QStringLiteral(" %");
-    const QString hours = format.Fixed(day.Events.DayLength, 2) + QStringLiteral(" ч");
+    // In the words of the key-numbers line, so that the two never tell the same day apart.
+    const QString hours = DurationText(MinutesAboveHorizon(day.Events));
     const TPolarTexts polar = PolarTexts(geometry, format);
     const QString observer = ObserverText(picture, readoutTime, format);
 
