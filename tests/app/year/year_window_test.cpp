@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -87,6 +88,8 @@ private slots:
     void doubleClickPlotsTheDayUnderThePointer();
     void hoverReadsTheDayOnBothYearCharts_data();
     void hoverReadsTheDayOnBothYearCharts();
+    void dayChartShadesTheLightTheCrossingsGive_data();
+    void dayChartShadesTheLightTheCrossingsGive();
     void copiedYearRowsParseBackToTheCoreNumbers();
     void savedYearCsvReadsBackToTheSameDoubles();
     void aSaveThatFailsIsReportedInRussianAndACancelWritesNothing();
@@ -404,6 +407,45 @@ void YearWindowTest::hoverReadsTheDayOnBothYearCharts()
     QTest::mouseMove(DayChart().viewport(), QPoint(1, 1));
     QVERIFY(!DayChart().Overlay().ReadoutShown());
     QVERIFY(!HeightChart().Overlay().ReadoutShown());
+}
+
+void YearWindowTest::dayChartShadesTheLightTheCrossingsGive_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<double>("hour");
+    QTest::addColumn<bool>("sunny");
+    // Sets a minute before midnight and rises at midnight: all but a minute of sun.
+    QTest::newRow("66.5°, 22 June, noon") << Regional("66.5") << 22 << June << 12.0 << true;
+    // Sets at 6 h and rises at 18 h, between the polar night and the polar day.
+    QTest::newRow("90°, 23 March, morning") << QStringLiteral("90") << 23 << March << 3.0 << true;
+    QTest::newRow("90°, 23 March, noon") << QStringLiteral("90") << 23 << March << 12.0 << false;
+    QTest::newRow("90°, 23 March, evening") << QStringLiteral("90") << 23 << March << 21.0 << true;
+}
+
+void YearWindowTest::dayChartShadesTheLightTheCrossingsGive()
+{
+    QFETCH(QString, latitude);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(double, hour);
+    QFETCH(bool, sunny);
+    // Plotted on a day far off, so that its marker hides none of the day looked at.
+    PlotAt(latitude, QStringLiteral("1"), October);
+    Open();
+    const auto dayNumber = static_cast<double>(*solar::DayNumber(day, month));
+    const QImage drawn = orvelis::ExportedImage(DayChart());
+    QSet<QRgb> colours;
+    const int from = DayChart().PixelOf({dayNumber - 0.45, hour}).toPoint().x();
+    const int to = DayChart().PixelOf({dayNumber + 0.45, hour}).toPoint().x();
+    const int y = DayChart().PixelOf({dayNumber, hour}).toPoint().y();
+    for (int x = from; x <= to; ++x) {
+        colours << drawn.pixel(x, y);
+    }
+    const QRgb sunColour = qRgb(255, 236, 139), nightColour = qRgb(180, 190, 230);
+    QCOMPARE(colours.contains(sunColour), sunny);
+    QCOMPARE(colours.contains(nightColour), !sunny);
 }
 
 void YearWindowTest::CheckYearTable(const QList<QStringList>& rows, const QString& separator,
