@@ -6,6 +6,7 @@
 #include "tests/app/window/window_fixture.h"
 
 #include "app/locale/regional_format.h"
+#include "app/shell/application.h"
 #include "solar/calendar.h"
 #include "solar/solar_path.h"
 #include "tests/support/bitmap_file.h"
@@ -76,6 +77,8 @@ private slots:
     void savedChartsShowThePinsAndNoneAfterTheyGo();
     void copiedDataHasThePinsColumns();
     void readoutReadsThePinsAtTheSameMoment();
+    void readoutBoxHoldsEveryLineOfFivePins_data();
+    void readoutBoxHoldsEveryLineOfFivePins();
 
 private:
     // Ctrl+K on the focused azimuth chart, as a user pins the plotted day.
@@ -288,5 +291,57 @@ void CompareTest::readoutReadsThePinsAtTheSameMoment()
     QVERIFY(!altitude.Overlay().ReadoutShown());
 }
 
-QTEST_MAIN(CompareTest)
+void CompareTest::readoutBoxHoldsEveryLineOfFivePins_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::newRow("altitude") << QStringLiteral("Chart1");
+    QTest::newRow("azimuth") << QStringLiteral("Chart2");
+}
+
+void CompareTest::readoutBoxHoldsEveryLineOfFivePins()
+{
+    QFETCH(QString, chart);
+    for (int day = 1; day <= 5; ++day) {
+        m_window->Plot(QString::number(day), June);
+        Pin();
+    }
+    m_window->Plot(QStringLiteral("6"), June);
+    TChart& shown = *m_window->Chart(qPrintable(chart));
+    QTest::mouseMove(shown.viewport(), PixelAt(shown, 5.2, shown.LeftAxisSpan().Min));
+    QTRY_COMPARE(shown.Overlay().Readout().Text.size(), 8);
+    // The box is the only place of its pale yellow. The last two lines differ only in digits, so their
+    // glyphs' ink, row by row, is as tall: a cut last line is shorter.
+    const QColor paper(255, 255, 225);
+    const QImage drawn = shown.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, y) == paper) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QList<int> inkHeights{0};
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        bool ink = false;
+        for (int x = box.left() + 1; x < box.right() && !ink; ++x) {
+            ink = drawn.pixelColor(x, y) != paper;
+        }
+        if (ink) {
+            ++inkHeights.back();
+        } else if (inkHeights.back() > 0) {
+            inkHeights.append(0);
+        }
+    }
+    inkHeights.removeAll(0);
+    QCOMPARE(inkHeights.size(), 8);
+    QCOMPARE(inkHeights[7], inkHeights[6]);
+}
+
+int main(int argc, char** argv)
+{
+    orvelis::TApplication application(argc, argv); // with the program's fonts, whose metrics the box meets
+    CompareTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "compare_test.moc"
