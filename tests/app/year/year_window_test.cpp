@@ -29,6 +29,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -37,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QtCharts/QLegendMarker>
 #include <algorithm>
 
 #include <cmath>
@@ -96,6 +100,12 @@ private slots:
     void diagramPathsPassThroughTheMainWindowsSamples_data();
     void diagramPathsPassThroughTheMainWindowsSamples();
     void diagramReadoutFollowsThePointerAndTheKeys();
+    void diagramNamesEachPathOnceItIsSeen_data();
+    void diagramNamesEachPathOnceItIsSeen();
+    void diagramHourLabelsCoverNoOtherText_data();
+    void diagramHourLabelsCoverNoOtherText();
+    void plottedDayStandsOutOnTheFrameAndTheNight_data();
+    void plottedDayStandsOutOnTheFrameAndTheNight();
     void picturesAreTheChartsAsShown();
     void menusOpenByTheKeysWithTheirEntries();
     void helpOpensByF1AndTellsOfTheYearWindow();
@@ -619,6 +629,99 @@ void YearWindowTest::diagramReadoutFollowsThePointerAndTheKeys()
     QCOMPARE(ShownText(chart).front(), QStringLiteral("21 марта"));
     QTest::keyClick(&chart, Qt::Key_PageUp);
     QCOMPARE(ShownText(chart).front(), QStringLiteral("22 июня"));
+}
+
+void YearWindowTest::diagramNamesEachPathOnceItIsSeen_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QStringList>("legend");
+    // The equinoxes' paths lie within a line's width: one line, both dates; the noted 22 June lies under
+    // the plotted one.
+    QTest::newRow("the defaults") << Regional("56.1")
+                                  << QStringList{"21 марта, 23 сентября", "22 декабря", "построено: 22 июня"};
+    QTest::newRow("the pole") << QStringLiteral("90")
+                              << QStringList{"построено: 22 июня",
+                                             "под горизонтом: 21 марта, 23 сентября, 22 декабря"};
+}
+
+void YearWindowTest::diagramNamesEachPathOnceItIsSeen()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QStringList, legend);
+    PlotAt(latitude, QStringLiteral("22"), June);
+    Open();
+    ShowTab(Sky);
+    QStringList shown;
+    for (const QLegendMarker* marker : SunPathChart().chart()->legend()->markers()) {
+        if (marker->isVisible()) {
+            shown << marker->label();
+        }
+    }
+    QCOMPARE(shown, legend);
+}
+
+void YearWindowTest::diagramHourLabelsCoverNoOtherText_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::newRow("sunrise in the east at the equinox") << Regional("56.1") << 23 << March;
+    QTest::newRow("midnight on the altitude scale at the pole") << QStringLiteral("90") << 22 << June;
+    QTest::newRow("paths near the zenith at 10") << QStringLiteral("10") << 22 << June;
+    QTest::newRow("paths near the horizon at 75") << QStringLiteral("75") << 10 << November;
+}
+
+void YearWindowTest::diagramHourLabelsCoverNoOtherText()
+{
+    QFETCH(QString, latitude);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    PlotAt(latitude, QString::number(day), month);
+    Open();
+    ShowTab(Sky);
+    QTRY_VERIFY(SunPathChart().isVisible());
+    QList<QRectF> labels, texts;
+    for (const QGraphicsItem* item : SunPathChart().scene()->items()) {
+        if (!item->isVisible()) {
+            continue;
+        }
+        if (item->type() == QGraphicsSimpleTextItem::Type) {
+            labels << item->sceneBoundingRect();
+        } else if (item->type() == QGraphicsTextItem::Type) {
+            texts << item->sceneBoundingRect(); // the axes' labels and the title
+        }
+    }
+    QVERIFY(labels.size() > 5);
+    QVERIFY(texts.size() > 10);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        for (qsizetype j = 0; j < labels.size(); ++j) {
+            QVERIFY2(i == j || !labels[i].intersects(labels[j]), "two hour labels drawn over each other");
+        }
+        for (const QRectF& text : texts) {
+            QVERIFY2(!labels[i].intersects(text), "an hour label drawn over an axis label");
+        }
+    }
+}
+
+void YearWindowTest::plottedDayStandsOutOnTheFrameAndTheNight_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::newRow("1 January, beside the frame") << 1 << January;
+    QTest::newRow("1 December, in the polar night") << 1 << December;
+}
+
+void YearWindowTest::plottedDayStandsOutOnTheFrameAndTheNight()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    PlotAt(QStringLiteral("90"), QString::number(day), month);
+    Open();
+    const QImage drawn = orvelis::ExportedImage(DayChart());
+    const QPoint marker = DayPixel(DayChart(), *solar::DayNumber(day, month));
+    QCOMPARE(drawn.pixelColor(marker), QColor(Qt::black));
+    // Light on its right, where the polar night is dark.
+    QCOMPARE(drawn.pixelColor(marker + QPoint(2, 0)), QColor(Qt::white));
 }
 
 void YearWindowTest::picturesAreTheChartsAsShown()
