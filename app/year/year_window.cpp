@@ -136,9 +136,13 @@ void TYearWindow::CreateMenu(chart::TReadableChart& chart, const TTableSource& t
         SaveData(DataSaveDialog, shown, m_format,
                  [&shown] { return TableWorkbook(shown, QStringLiteral("Год")); });
     });
-    menu->Add(QStringLiteral("Копировать изображение"), [&chart] { CopyImage(chart); });
+    // A picture says which chart it is and of which year, as the window's first line does.
+    const auto caption = [this, &chart] {
+        return TPictureCaption{{chart.accessibleName(), m_place->text()}, {}};
+    };
+    menu->Add(QStringLiteral("Копировать изображение"), [&chart, caption] { CopyImage(chart, caption()); });
     menu->Add(QStringLiteral("Сохранить изображение…"),
-              [this, &chart] { SavePicture(ImageSaveDialog, chart, chart.accessibleName()); });
+              [this, &chart, caption] { SavePicture(ImageSaveDialog, chart, caption()); });
 }
 
 void TYearWindow::ShowYear(const solar::TDayInputs& plotted)

@@ -5,6 +5,7 @@
 // readout, copied with the data and saved with the charts.
 #include "tests/app/window/window_fixture.h"
 
+#include "app/export/widget_export.h"
 #include "app/locale/regional_format.h"
 #include "app/shell/application.h"
 #include "solar/calendar.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +79,7 @@ private slots:
     void savedChartsShowThePinsAndNoneAfterTheyGo();
     void copiedDataHasThePinsColumns();
     void readoutReadsThePinsAtTheSameMoment();
+    void picturesNameEveryLineAndCoverNone();
     void readoutBoxHoldsEveryLineOfFivePins_data();
     void readoutBoxHoldsEveryLineOfFivePins();
 
@@ -289,6 +292,51 @@ void CompareTest::readoutReadsThePinsAtTheSameMoment()
     // Pinning again puts away a readout that no longer names every pin.
     Pin();
     QVERIFY(!altitude.Overlay().ReadoutShown());
+}
+
+void CompareTest::picturesNameEveryLineAndCoverNone()
+{
+    m_window->Plot(QStringLiteral("22"), June);
+    Pin();
+    m_window->Plot(QStringLiteral("22"), December);
+    TChart& altitude = *m_window->Chart("Chart1");
+    const QList<TLegendEntry> pins = altitude.Legend();
+    // The chart as its picture holds it: drawn without the legend that lies over its plot.
+    altitude.SetLegend({});
+    const QImage plain = orvelis::ExportedImage(altitude);
+    altitude.SetLegend(pins);
+    const QImage withLegend = orvelis::ExportedImage(altitude);
+    QVERIFY(plain != withLegend);
+    altitude.setFocus();
+    QTRY_VERIFY(altitude.hasFocus());
+    const QString png = m_folder.filePath(QStringLiteral("chart.png"));
+    m_window->Form->ImageSaveDialog.FilterIndex = 1;
+    m_window->Form->ImageSaveDialog.Ask = [&](const QString&, const QString&) { return png; };
+    QTest::keyClick(&altitude, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
+    bool found = false;
+    for (int top = 0; top + plain.height() <= saved.height() && !found; ++top) {
+        found = saved.copy(0, top, plain.width(), plain.height()) == plain;
+    }
+    QVERIFY2(found, "the chart, free of the legend over its lines, is not in the picture");
+    QVERIFY(saved.height() > plain.height() + 40);
+    // The screen keeps its legend.
+    QCOMPARE(orvelis::ExportedImage(altitude), withLegend);
+    // The PDF's words, read by poppler: the caption's and the legend's, the plotted day's lines too.
+    const QString pdf = m_folder.filePath(QStringLiteral("chart.pdf"));
+    m_window->Form->ImageSaveDialog.FilterIndex = 3;
+    m_window->Form->ImageSaveDialog.Ask = [&](const QString&, const QString&) { return pdf; };
+    QTest::keyClick(&altitude, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished());
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const QString& words : {QStringLiteral("График высоты Солнца над горизонтом"),
+                                 Regional("Наклонение оси 23.5°, широта 56.1°, 22 декабря"),
+                                 QStringLiteral("высота, построено: 22 декабря"), QStringLiteral("горизонт"),
+                                 Regional("23.5°, 56.1°, 22 июня")}) {
+        QVERIFY2(text.contains(words), qPrintable(text));
+    }
 }
 
 void CompareTest::readoutBoxHoldsEveryLineOfFivePins_data()

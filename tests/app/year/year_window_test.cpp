@@ -736,13 +736,28 @@ void YearWindowTest::picturesAreTheChartsAsShown()
     MenuEntry(DayChart(), SaveImage)->trigger();
     const QImage saved(folder.filePath(QStringLiteral("day.png")));
     QVERIFY(!saved.isNull());
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), orvelis::ExportedImage(DayChart()));
+    // Under a caption, the chart as shown.
+    const auto chartPart = [](const QImage& picture, const QSize& chart) {
+        return picture.convertToFormat(QImage::Format_RGB32)
+            .copy(0, picture.height() - chart.height(), chart.width(), chart.height());
+    };
+    QVERIFY(saved.height() > DayChart().height() + 20);
+    QCOMPARE(chartPart(saved, DayChart().size()), orvelis::ExportedImage(DayChart()));
     DayChart().Overlay().HideReadout();
     DayChart().clearFocus();
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), orvelis::ExportedImage(DayChart()));
+    QCOMPARE(chartPart(saved, DayChart().size()), orvelis::ExportedImage(DayChart()));
     MenuEntry(HeightChart(), CopyImage)->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(chartPart(QGuiApplication::clipboard()->image(), HeightChart().size()),
              orvelis::ExportedImage(HeightChart()));
+    // A vector copy names the chart and the year, as the window's first line does.
+    window.ImageSaveDialog.FilterIndex = 2;
+    window.ImageSaveDialog.Ask = [&](const QString&, const QString&) { return folder.filePath("sky.svg"); };
+    MenuEntry(SunPathChart(), SaveImage)->trigger();
+    QFile svg(folder.filePath(QStringLiteral("sky.svg")));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    QVERIFY(text.contains(QStringLiteral("Путь Солнца по небу")));
+    QVERIFY(text.contains(PlaceText()));
 }
 
 void YearWindowTest::menusOpenByTheKeysWithTheirEntries()
