@@ -120,7 +120,8 @@ std::vector<QString> LegendNames(const std::vector<TSunPath>& paths)
     return legends;
 }
 
-// Where a label at `at`, of the size given, would be drawn over something it must leave readable.
+// What an hour label must leave readable: the rim, beyond which the compass and the degrees stand, the
+// altitude scale, and the labels placed before it.
 struct TLabelRoom
 {
     QPointF Centre; // the diagram's, in the chart's pixels
@@ -234,7 +235,7 @@ void TSunPathChart::AddPath(std::size_t index)
         lines << &line;
     }
     if (lines.isEmpty()) {
-        (NeverAbove(path.Samples) ? m_belowHorizon : m_withoutAzimuth) << DateText(path.DayNumber);
+        (NeverAbove(path.Samples) ? m_belowHorizon : m_withoutAzimuth) << PathName(path, plotted);
     }
     m_pathLines.push_back(lines);
     QScatterSeries& dots = m_series.Dots(QString());

@@ -78,7 +78,7 @@ private:
     std::vector<TSunPath> m_paths;
     std::vector<QList<QLineSeries*>> m_pathLines;
     std::vector<QString> m_legendNames;
-    QStringList m_belowHorizon;   // the dates of the paths never above the horizon
+    QStringList m_belowHorizon;   // the names of the paths never above the horizon
     QStringList m_withoutAzimuth; // and of those above it with no azimuth to draw them by
     chart::TSeriesPool m_series;
     struct THourLabel

@@ -634,21 +634,27 @@ void YearWindowTest::diagramReadoutFollowsThePointerAndTheKeys()
 void YearWindowTest::diagramNamesEachPathOnceItIsSeen_data()
 {
     QTest::addColumn<QString>("latitude");
+    QTest::addColumn<int>("month");
     QTest::addColumn<QStringList>("legend");
     // The equinoxes' paths lie within a line's width: one line, both dates; the noted 22 June lies under
     // the plotted one.
-    QTest::newRow("the defaults") << Regional("56.1")
+    QTest::newRow("the defaults") << Regional("56.1") << June
                                   << QStringList{"21 марта, 23 сентября", "22 декабря", "построено: 22 июня"};
-    QTest::newRow("the pole") << QStringLiteral("90")
+    QTest::newRow("the pole") << QStringLiteral("90") << June
                               << QStringList{"построено: 22 июня",
                                              "под горизонтом: 21 марта, 23 сентября, 22 декабря"};
+    // The paths not drawn share one entry, the plotted day's named as such.
+    QTest::newRow("polar night at 80") << QStringLiteral("80") << December
+                                       << QStringList{"21 марта", "22 июня", "23 сентября",
+                                                      "под горизонтом: 22 декабря, построено: 22 декабря"};
 }
 
 void YearWindowTest::diagramNamesEachPathOnceItIsSeen()
 {
     QFETCH(QString, latitude);
+    QFETCH(int, month);
     QFETCH(QStringList, legend);
-    PlotAt(latitude, QStringLiteral("22"), June);
+    PlotAt(latitude, QStringLiteral("22"), month);
     Open();
     ShowTab(Sky);
     QStringList shown;
