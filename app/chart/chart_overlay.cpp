@@ -130,8 +130,14 @@ void TChartOverlay::paintEvent(QPaintEvent*)
     const QRectF box = TextBox();
     painter.setBrush(QColor(255, 255, 225));
     painter.drawRect(box);
-    painter.drawText(box.adjusted(BoxPadding, BoxPadding, -BoxPadding, -BoxPadding), Qt::AlignLeft,
-                     m_readout.Text.join(QLatin1Char('\n')));
+    // Line by line at the spacing the box was measured with: laid out as one text, the lines take whole
+    // pixels each, and a long readout outgrows its box.
+    const QFontMetricsF metrics(font());
+    QPointF baseline = box.topLeft() + QPointF(BoxPadding, BoxPadding + metrics.ascent());
+    for (const QString& line : m_readout.Text) {
+        painter.drawText(baseline, line);
+        baseline.ry() += metrics.lineSpacing();
+    }
 }
 
 QRect TChartOverlay::ReadoutArea() const
@@ -157,7 +163,9 @@ QRectF TChartOverlay::TextBox() const
     // Right of the line, or left of it where the box would leave the chart.
     const double x = m_readout.Line.x1();
     const double left = x + BoxGap + size.width() <= width() ? x + BoxGap : x - BoxGap - size.width();
-    const double top = std::min(m_readout.Line.y1(), m_readout.Line.y2()) + BoxGap;
+    // Below the line's top, raised where the box would run off the chart's foot.
+    const double top = std::max(
+        0.0, std::min(std::min(m_readout.Line.y1(), m_readout.Line.y2()) + BoxGap, height() - size.height()));
     return {QPointF(left, top), size};
 }
 

@@ -136,8 +136,12 @@ TEnergyWindow::~TEnergyWindow() = default;
 TChartMenu* TEnergyWindow::CreateMenu(QWidget& view, const TTableSource& table)
 {
     auto* menu = new TChartMenu(*this, view);
-    AddDataEntries(*menu, view, table, {DataSaveDialog, ImageSaveDialog, QStringLiteral("Энергия")},
-                   m_format);
+    // A picture says which view it is and of which place, as the window's first line does.
+    const auto caption = [this, &view] {
+        return TPictureCaption{{view.accessibleName(), m_place->text()}, {}};
+    };
+    AddDataEntries(*menu, view, {table, caption},
+                   {DataSaveDialog, ImageSaveDialog, QStringLiteral("Энергия")}, m_format);
     return menu;
 }
 

@@ -30,9 +30,22 @@ void DrawWidget(QWidget& widget, QPainter& painter)
     widget.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
-QByteArray WidgetPng(QWidget& widget)
+QImage CaptionedImage(QWidget& widget, const TPictureCaption& caption)
 {
-    QImage image = ExportedImage(widget);
+    const TCaptionedPicture picture(widget, caption);
+    const double ratio = widget.devicePixelRatioF();
+    QImage image((picture.Size() * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    // Taken while the picture is painted, as it leaves out what the caption says instead.
+    picture.Paint(painter, [&](QPainter& at) { at.drawImage(QPointF(), ExportedImage(widget)); });
+    painter.end();
+    return image;
+}
+
+QByteArray WidgetPng(QWidget& widget, const TPictureCaption& caption)
+{
+    QImage image = CaptionedImage(widget, caption);
     const int dotsPerMetre =
         static_cast<int>(std::lround(ScreenDpi * image.devicePixelRatio() * InchesPerMetre));
     image.setDotsPerMeterX(dotsPerMetre);
@@ -44,38 +57,40 @@ QByteArray WidgetPng(QWidget& widget)
     return bytes;
 }
 
-QByteArray WidgetSvg(QWidget& widget, const QString& title)
+QByteArray WidgetSvg(QWidget& widget, const TPictureCaption& caption, const QString& title)
 {
+    const TCaptionedPicture picture(widget, caption);
+    const QSize size = picture.Size().toSize();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(widget.size());
-    svg.setViewBox(QRect(QPoint(), widget.size()));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(), size));
     svg.setResolution(ScreenDpi);
     svg.setTitle(title);
     svg.setDescription(QCoreApplication::applicationName());
     QPainter painter(&svg);
-    DrawWidget(widget, painter);
+    picture.Paint(painter, [&](QPainter& at) { DrawWidget(widget, at); });
     painter.end();
     return bytes;
 }
 
-QByteArray WidgetPdf(QWidget& widget, const QString& title)
+QByteArray WidgetPdf(QWidget& widget, const TPictureCaption& caption, const QString& title)
 {
+    const TCaptionedPicture picture(widget, caption);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(ScreenDpi);
-    pdf.setPageSize(
-        QPageSize(QSizeF(widget.size()) / ScreenDpi, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    pdf.setPageSize(QPageSize(picture.Size() / ScreenDpi, QPageSize::Inch, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF());
     pdf.setTitle(title);
     pdf.setCreator(QCoreApplication::applicationName());
     QPainter painter(&pdf);
-    DrawWidget(widget, painter);
+    picture.Paint(painter, [&](QPainter& at) { DrawWidget(widget, at); });
     painter.end();
     return bytes;
 }

@@ -12,20 +12,21 @@
 
 namespace orvelis {
 
-void AddDataEntries(TChartMenu& menu, QWidget& view, const TTableSource& table, const TDataDialogs& dialogs,
+void AddDataEntries(TChartMenu& menu, QWidget& view, const TViewOutputs& outputs, const TDataDialogs& dialogs,
                     const TRegionalFormat& format)
 {
     menu.Add(
-        QStringLiteral("Копировать данные"), [table, &format] { CopyTable(table(), format); },
+        QStringLiteral("Копировать данные"), [table = outputs.Table, &format] { CopyTable(table(), format); },
         QKeySequence::Copy);
-    menu.Add(QStringLiteral("Сохранить данные…"), [table, dialogs, &format] {
+    menu.Add(QStringLiteral("Сохранить данные…"), [table = outputs.Table, dialogs, &format] {
         const TTable shown = table();
         SaveData(dialogs.Data, shown, format,
                  [&shown, &dialogs] { return TableWorkbook(shown, dialogs.SheetName); });
     });
-    menu.Add(QStringLiteral("Копировать изображение"), [&view] { CopyImage(view); });
+    menu.Add(QStringLiteral("Копировать изображение"),
+             [caption = outputs.Caption, &view] { CopyImage(view, caption()); });
     menu.Add(QStringLiteral("Сохранить изображение…"),
-             [dialogs, &view] { SavePicture(dialogs.Image, view, view.accessibleName()); });
+             [caption = outputs.Caption, dialogs, &view] { SavePicture(dialogs.Image, view, caption()); });
 }
 
 } // namespace orvelis

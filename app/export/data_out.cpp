@@ -4,6 +4,7 @@
 #include "app/export/data_out.h"
 
 #include "app/chart/chart.h"
+#include "app/export/chart_image.h"
 #include "app/export/day_workbook.h"
 #include "app/export/file_errors.h"
 #include "app/export/file_saving.h"
@@ -11,7 +12,6 @@
 #include "app/export/save_dialog.h"
 #include "app/export/start_folder.h"
 #include "app/export/table_text.h"
-#include "app/export/widget_export.h"
 #include "app/export/workbook.h"
 
 #include <QClipboard>
@@ -55,9 +55,9 @@ void CopySamples(const TDayRuns& runs, const TRegionalFormat& format)
     CopyTable(DayTable(runs, format), format);
 }
 
-void CopyImage(QWidget& widget)
+void CopyImage(QWidget& widget, const TPictureCaption& caption)
 {
-    QGuiApplication::clipboard()->setImage(ExportedImage(widget));
+    QGuiApplication::clipboard()->setImage(CaptionedImage(widget, caption));
 }
 
 void SaveData(TSaveDialog& dialog, const TTable& table, const TRegionalFormat& format,

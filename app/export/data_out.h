@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/day/plotted_day.h"
+#include "app/export/captioned_picture.h"
 #include "app/export/table.h"
 
 #include <QByteArray>
@@ -32,8 +33,9 @@ void CopyTable(const TTable& table, const TRegionalFormat& format);
 // The samples of the plotted day and its pins on the clipboard (DayTable, CopyTable).
 void CopySamples(const TDayRuns& runs, const TRegionalFormat& format);
 
-// The widget on the clipboard as an image, drawn as the bitmap export draws it.
-void CopyImage(QWidget& widget);
+// The widget on the clipboard as an image under its caption (CaptionedImage), the widget drawn as the bitmap
+// export draws it.
+void CopyImage(QWidget& widget, const TPictureCaption& caption);
 
 // The types "Сохранить данные…" offers, in the order of the dialog's FilterIndex.
 enum class TDataFileType

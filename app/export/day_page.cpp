@@ -78,15 +78,16 @@ private:
     double m_top = 0;
 };
 
-QString Capitalised(QString text)
+} // namespace
+
+QString InputsLine(const TPlottedDay& day, const TRegionalFormat& format)
 {
+    QString text = InputsText(day, format);
     if (!text.isEmpty()) {
         text[0] = text[0].toUpper();
     }
     return text;
 }
-
-} // namespace
 
 const QString AccuracyNote = QStringLiteral(
     "Модель: круговая орбита, π = 3,1416; при наклоне оси Земли её Солнце отстоит от настоящего "
@@ -110,7 +111,7 @@ void PaintDayPage(QPainter& painter, const QRectF& area, const TDayPage& page)
     painter.setPen(Qt::black);
     TPageColumn column(painter, design.width());
     column.Text(QStringLiteral("Высота и азимут Солнца за сутки"), PageFont(16, true));
-    column.Text(Capitalised(InputsText(page.Day, page.Format)), PageFont(12));
+    column.Text(InputsLine(page.Day, page.Format), PageFont(12));
     column.Widget(page.AltitudeChart);
     column.Text(page.Day.KeyNumbers, PageFont(11));
     column.Widget(page.AzimuthChart);
@@ -126,7 +127,7 @@ QByteArray DayPagePdf(const TDayPage& page)
     QPdfWriter pdf(&buffer);
     pdf.setResolution(ScreenDpi);
     SetUpDayPage(pdf);
-    pdf.setTitle(Capitalised(InputsText(page.Day, page.Format)));
+    pdf.setTitle(InputsLine(page.Day, page.Format));
     pdf.setCreator(QCoreApplication::applicationName());
     QPainter painter(&pdf);
     PaintDayPage(painter, QRectF(QPointF(), pdf.pageLayout().paintRectPixels(ScreenDpi).size()), page);

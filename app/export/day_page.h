@@ -26,6 +26,9 @@ struct TDayPage
     const TRegionalFormat& Format;
 };
 
+// The inputs as the page's heading gives them: "Наклонение оси 23,5°, широта 56,1°, 22 июня".
+QString InputsLine(const TPlottedDay& day, const TRegionalFormat& format);
+
 // The model's accuracy in one line, as the page gives it.
 extern const QString AccuracyNote;
 

@@ -35,6 +35,15 @@ std::optional<TSaveFailure> WriteAll(QSaveFile& file, const QByteArray& bytes)
     return failure;
 }
 
+// The toolkit refuses an existing file it may not write before it touches the folder, so a refusal may come
+// from the file while the folder is fine.
+bool IsReadOnlyFile(const QFileInfo& target)
+{
+    return target.exists() && !target.isDir() && !target.isWritable();
+}
+
+const QString ReadOnlyFileReason = QStringLiteral("файл защищён от записи");
+
 } // namespace
 
 std::optional<TSaveFailure> TrySaveFileBytes(QSaveFile& file, const QByteArray& bytes)
@@ -82,6 +91,7 @@ void SaveDataFile(const QString& fileName, const QByteArray& bytes)
 
 QString FailureReason(const TSaveFailure& failure, const QString& fileName)
 {
+    const QFileInfo target(fileName);
     switch (failure.SystemError) {
     case ENOSPC:
     case EDQUOT:
@@ -90,6 +100,9 @@ QString FailureReason(const TSaveFailure& failure, const QString& fileName)
         return QStringLiteral("диск открыт только для чтения");
     case EACCES:
     case EPERM:
+        if (IsReadOnlyFile(target)) {
+            return ReadOnlyFileReason;
+        }
         return QStringLiteral("нет права записи в папку «%1»")
             .arg(QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()));
     case ENOENT:
@@ -105,7 +118,10 @@ QString FailureReason(const TSaveFailure& failure, const QString& fileName)
     default:
         return QString::fromLocal8Bit(std::strerror(failure.SystemError));
     }
-    if (QFileInfo(fileName).isDir()) {
+    if (IsReadOnlyFile(target)) {
+        return ReadOnlyFileReason;
+    }
+    if (target.isDir()) {
         return QStringLiteral("так называется папка");
     }
     return failure.Text;

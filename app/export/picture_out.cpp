@@ -3,7 +3,6 @@
 
 #include "app/export/picture_out.h"
 
-#include "app/chart/chart.h"
 #include "app/export/chart_image.h"
 #include "app/export/file_saving.h"
 #include "app/export/save_dialog.h"
@@ -12,36 +11,33 @@
 namespace orvelis {
 namespace {
 
-QByteArray PictureFile(TPictureFileType type, QWidget& widget, const QString& title)
+QByteArray PictureFile(TPictureFileType type, QWidget& widget, const TPictureCaption& caption,
+                       const QString& title)
 {
     switch (type) {
     case TPictureFileType::Svg:
-        return WidgetSvg(widget, title);
+        return WidgetSvg(widget, caption, title);
     case TPictureFileType::Pdf:
-        return WidgetPdf(widget, title);
+        return WidgetPdf(widget, caption, title);
     case TPictureFileType::Png:
         break;
     }
-    return WidgetPng(widget);
+    return WidgetPng(widget, caption);
 }
 
 } // namespace
 
 const QString PictureFileTypes = QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)");
 
-void SaveChartPicture(TSaveDialog& dialog, TChart& chart)
-{
-    SavePicture(dialog, chart, chart.leftAxisTitle());
-}
-
-void SavePicture(TSaveDialog& dialog, QWidget& widget, const QString& title)
+void SavePicture(TSaveDialog& dialog, QWidget& widget, const TPictureCaption& caption, const QString& title)
 {
     dialog.Filter = PictureFileTypes;
     if (!AskWhereToSave(dialog, TSavedKind::Picture)) {
         return;
     }
     SaveDataFile(dialog.FileName,
-                 PictureFile(static_cast<TPictureFileType>(dialog.FilterIndex), widget, title));
+                 PictureFile(static_cast<TPictureFileType>(dialog.FilterIndex), widget, caption,
+                             title.isEmpty() ? caption.Lines.join(QStringLiteral(". ")) : title));
 }
 
 } // namespace orvelis

@@ -3,10 +3,11 @@
 
 #pragma once
 
+#include "app/export/captioned_picture.h"
+
 #include <QString>
 
 class QWidget;
-class TChart;
 class TSaveDialog;
 
 namespace orvelis {
@@ -20,13 +21,12 @@ enum class TPictureFileType
 };
 extern const QString PictureFileTypes;
 
-// Asks for a file name and type, opening first in StartFolder's pictures, and saves the chart as shown
-// there: PNG in the screen's device pixels, SVG or PDF as vectors (WidgetPng, WidgetSvg, WidgetPdf). A cancel
-// writes nothing; the file is replaced whole or not at all, and a failure leaves the command with
-// EFileSaveError.
-void SaveChartPicture(TSaveDialog& dialog, TChart& chart);
-
-// The same for any widget, its vector files titled as given.
-void SavePicture(TSaveDialog& dialog, QWidget& widget, const QString& title);
+// Asks for a file name and type, opening first in StartFolder's pictures, and saves the widget as shown there
+// under its caption: PNG in the screen's device pixels, SVG or PDF as vectors (WidgetPng, WidgetSvg,
+// WidgetPdf), the vector files titled `title`, or with the caption's lines where it is empty (a widget that
+// draws its own caption). A cancel writes nothing; the file is replaced whole or not at all, and a failure
+// leaves the command with EFileSaveError.
+void SavePicture(TSaveDialog& dialog, QWidget& widget, const TPictureCaption& caption,
+                 const QString& title = {});
 
 } // namespace orvelis

@@ -120,9 +120,9 @@ void TSeasonWindow::CreateMenu()
     menu->Add(
         QStringLiteral("Копировать числа"), [this] { QGuiApplication::clipboard()->setText(m_numbers); },
         QKeySequence::Copy);
-    menu->Add(QStringLiteral("Копировать изображение"), [this] { CopyImage(*m_view); });
+    menu->Add(QStringLiteral("Копировать изображение"), [this] { CopyImage(*m_view, {}); });
     menu->Add(QStringLiteral("Сохранить изображение…"),
-              [this] { SavePicture(ImageSaveDialog, *m_view, m_view->Labels().Caption); });
+              [this] { SavePicture(ImageSaveDialog, *m_view, {}, m_view->Labels().Caption); });
 }
 
 void TSeasonWindow::Describe()

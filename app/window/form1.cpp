@@ -8,6 +8,7 @@
 #include "app/compare/comparison.h"
 #include "app/energy/energy_entry.h"
 #include "app/export/data_out.h"
+#include "app/export/day_page.h"
 #include "app/export/page_out.h"
 #include "app/export/picture_out.h"
 #include "app/export/start_folder.h"
@@ -161,7 +162,7 @@ void TForm1::CreateWindowEntries()
         QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction* saveImage = TChartMenu::WindowEntry(
         *this, QStringLiteral("Сохранить изображение…"),
-        [this] { orvelis::SaveChartPicture(ImageSaveDialog, FocusedChart()); },
+        [this] { orvelis::SavePicture(ImageSaveDialog, FocusedChart(), PictureCaption(FocusedChart())); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction* print = TChartMenu::WindowEntry(
         *this, QStringLiteral("Печать…"), [this] { orvelis::PrintDayPage(PrintDialog, Page()); },
@@ -184,6 +185,29 @@ orvelis::TDayPage TForm1::Page()
     return {m_plotted, *ui->Chart1, *ui->Chart2, m_format};
 }
 
+// What the chart shows and of which day; with pins, a legend of every line, the plotted day's first, in the
+// colours its series draw them in.
+orvelis::TPictureCaption TForm1::PictureCaption(TChart& chart) const
+{
+    orvelis::TPictureCaption caption{{chart.accessibleName()}, {}};
+    if (m_plotted.Samples.empty()) {
+        return caption;
+    }
+    caption.Lines << orvelis::InputsLine(m_plotted, m_format);
+    if (chart.Legend().isEmpty()) {
+        return caption;
+    }
+    const QString plotted = QStringLiteral("построено: ") + m_plotted.Date;
+    if (&chart == ui->Chart1) {
+        caption.Legend = {{orvelis::AltitudeColor, Qt::SolidLine, QStringLiteral("высота, ") + plotted},
+                          {orvelis::HorizonColor, Qt::SolidLine, QStringLiteral("горизонт")}};
+    } else {
+        caption.Legend = {{orvelis::AzimuthColor, Qt::SolidLine, QStringLiteral("азимут, ") + plotted}};
+    }
+    caption.Legend << chart.Legend();
+    return caption;
+}
+
 TChart& TForm1::FocusedChart() const
 {
     return focusWidget() == ui->Chart2 ? *ui->Chart2 : *ui->Chart1;
@@ -196,7 +220,8 @@ void TForm1::CreateChartMenu(TChart& chart)
     QAction* copyData = menu->Add(
         QStringLiteral("Копировать данные"), [this] { orvelis::CopySamples(Runs(), m_format); },
         QKeySequence::Copy);
-    menu->Add(QStringLiteral("Копировать изображение"), [&chart] { orvelis::CopyImage(chart); });
+    menu->Add(QStringLiteral("Копировать изображение"),
+              [this, &chart] { orvelis::CopyImage(chart, PictureCaption(chart)); });
     for (QAction* entry : m_windowEntries) {
         menu->Insert(entry);
     }

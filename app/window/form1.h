@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/day/plotted_day.h"
+#include "app/export/captioned_picture.h"
 #include "app/export/print_dialog.h"
 #include "app/export/save_dialog.h"
 #include "app/locale/regional_format.h"
@@ -104,6 +105,7 @@ private:
     orvelis::TDayRuns Runs() const;
     orvelis::TDayPage Page();
     TChart& FocusedChart() const;
+    orvelis::TPictureCaption PictureCaption(TChart& chart) const;
     int MonthPosition() const;
     void PlotDate(const solar::TMonthDay& date);
     void PlotPlace(const solar::TMonthDay& date, std::optional<double> latitude);

@@ -5,16 +5,7 @@
 
 #include "app/chart/line_series.h"
 
-#include <QColor>
-
 namespace orvelis {
-namespace {
-
-const QColor AltitudeColor(0xFF, 0x00, 0x00);
-const QColor HorizonColor(0x00, 0x00, 0xFF);
-const QColor AzimuthColor(0x00, 0x80, 0x00);
-
-} // namespace
 
 TSeriesSink::TSeriesSink(TLineSeries& altitude, TLineSeries& horizon, TLineSeries& beforeNoon,
                          TLineSeries& afterNoon)

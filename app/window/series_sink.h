@@ -5,9 +5,16 @@
 
 #include "solar/solar_path.h"
 
+#include <QColor>
+
 class TLineSeries;
 
 namespace orvelis {
+
+// The colours each point of the lines is given.
+inline const QColor AltitudeColor(0xFF, 0x00, 0x00);
+inline const QColor HorizonColor(0x00, 0x00, 0xFF);
+inline const QColor AzimuthColor(0x00, 0x80, 0x00);
 
 // Puts a run's points on the four chart lines: altitude and horizon on the altitude chart, the two azimuth
 // branches on the azimuth chart. A new run empties all four first.

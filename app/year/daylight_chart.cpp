@@ -7,6 +7,7 @@
 #include "app/year/year_marks.h"
 
 #include <optional>
+#include <utility>
 
 namespace orvelis {
 namespace {
@@ -71,6 +72,40 @@ void ShowStretch(TMonthChart& chart, const std::vector<solar::TYearDay>& year, c
                   Times(year, stretch, &TDayEvents::Sunrise, true), DaylightFill, QStringLiteral("день"));
 }
 
+// The spans of a day above the horizon, in hours, as its crossings bound them: above at 0 h when the first
+// crossing sets (or, with none, on a polar day), and up to 24 h when the last one rises.
+std::vector<std::pair<double, double>> LightSpans(const solar::TDayEvents& events)
+{
+    std::vector<std::pair<double, double>> spans;
+    const bool upAtStart = events.Crossings.empty()
+                               ? events.Kind == solar::TDayKind::PolarDay
+                               : events.Crossings.front().Kind == solar::TCrossing::Setting;
+    bool up = upAtStart;
+    double from = 0;
+    for (const solar::THorizonCrossing& crossing : events.Crossings) {
+        if (crossing.Kind == solar::TCrossing::Rising) {
+            from = crossing.T;
+        } else if (up) {
+            spans.emplace_back(from, crossing.T);
+        }
+        up = crossing.Kind == solar::TCrossing::Rising;
+    }
+    if (up) {
+        spans.emplace_back(from, DayHours);
+    }
+    return spans;
+}
+
+// A day that belongs to no stretch, its light shaded over its own unit of the year.
+void ShowLoneDay(TMonthChart& chart, const solar::TYearDay& day)
+{
+    const double x = X(day);
+    for (const auto& [from, to] : LightSpans(day.Events)) {
+        chart.AddBand({{x - 0.5, to}, {x + 0.5, to}}, {{x - 0.5, from}, {x + 0.5, from}}, DaylightFill,
+                      QStringLiteral("день"));
+    }
+}
+
 } // namespace
 
 std::vector<TDayStretch> DayStretches(const std::vector<solar::TYearDay>& year)
@@ -108,6 +143,11 @@ void ShowDaylight(TMonthChart& chart, const std::vector<solar::TYearDay>& year, 
     const std::vector<TDayStretch> stretches = DayStretches(year);
     for (const TDayStretch& stretch : stretches) {
         ShowStretch(chart, year, stretch);
+    }
+    for (const solar::TYearDay& day : year) {
+        if (!StretchKind(day.Events)) {
+            ShowLoneDay(chart, day);
+        }
     }
     // The lines over every band.
     using solar::TDayEvents;

@@ -31,8 +31,8 @@ struct TDayStretch
 std::vector<TDayStretch> DayStretches(const std::vector<solar::TYearDay>& year);
 
 // Fills the chart with the day over the year: the sunrise and the sunset as lines, the daylight between them
-// shaded, and the polar days and nights shaded from 0 to 24 h in colours of their own; with the noted and
-// plotted days marked.
+// shaded, and the polar days and nights shaded from 0 to 24 h in colours of their own; a day of no stretch
+// has its light shaded as its crossings bound it. With the noted and plotted days marked.
 void ShowDaylight(TMonthChart& chart, const std::vector<solar::TYearDay>& year, std::int32_t plottedDay);
 
 // The values the readout marks on that chart: the day's sunrise and sunset, as far as it has them.

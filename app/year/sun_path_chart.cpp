@@ -9,6 +9,7 @@
 #include "app/day/day_texts.h"
 #include "app/locale/regional_format.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QtCharts/QPolarChart>
 
@@ -26,10 +27,12 @@ constexpr double AzimuthStep = 30;
 constexpr double ZenithStep = 15;
 // The pointer reads the nearest sample no farther than this, in pixels.
 constexpr double ReadingReach = 24;
-// Hour labels of two paths this close, in degrees both ways, would be drawn over each other.
+// Hour labels of two paths this close on the diagram, in degrees, would be drawn over each other.
 constexpr double LabelNearness = 2;
 // From a dot to the middle of its hour's label, in pixels.
 constexpr double LabelDistance = 11;
+// From the line to north to the altitude scale's labels' far edge, beyond their own width, in pixels.
+constexpr double ScaleGap = 8;
 
 const std::array<QColor, 4> NotedColours{QColor(0, 150, 0), QColor(255, 0, 0), QColor(220, 110, 0),
                                          QColor(0, 0, 255)};
@@ -92,6 +95,68 @@ bool NeverAbove(const std::vector<solar::TPathSample>& samples)
     });
 }
 
+// The legend's name of each path, the plotted day's last. A path hidden under a later one that runs the same
+// way has none: the later one names both, in the order drawn, the plotted day's own date left to its "built"
+// name.
+std::vector<QString> LegendNames(const std::vector<TSunPath>& paths)
+{
+    std::vector<QStringList> names(paths.size());
+    const std::size_t plotted = paths.size() - 1;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        names[i] << PathName(paths[i], i == plotted);
+        for (std::size_t later = plotted; later > i; --later) {
+            if (SamePath(paths[i].Samples, paths[later].Samples)) {
+                const bool ownDate = later == plotted && paths[i].DayNumber == paths[later].DayNumber;
+                names[later] = (ownDate ? QStringList() : names[i]) + names[later];
+                names[i].clear();
+                break;
+            }
+        }
+    }
+    std::vector<QString> legends;
+    for (const QStringList& name : names) {
+        legends.push_back(name.join(QStringLiteral(", ")));
+    }
+    return legends;
+}
+
+// What an hour label must leave readable: the rim, beyond which the compass and the degrees stand, the
+// altitude scale, and the labels placed before it.
+struct TLabelRoom
+{
+    QPointF Centre; // the diagram's, in the chart's pixels
+    double Radius;  // the horizon's
+    QRectF Scale;   // the altitude scale's labels along the line to north
+    QList<QRectF> Taken;
+
+    bool Free(const QRectF& label) const
+    {
+        const QPointF far(
+            std::max(std::abs(label.left() - Centre.x()), std::abs(label.right() - Centre.x())),
+            std::max(std::abs(label.top() - Centre.y()), std::abs(label.bottom() - Centre.y())));
+        if (std::hypot(far.x(), far.y()) > Radius || label.intersects(Scale)) {
+            return false;
+        }
+        return std::none_of(Taken.begin(), Taken.end(),
+                            [&](const QRectF& taken) { return taken.intersects(label); });
+    }
+};
+
+// The room for labels on the diagram as the chart lays it out now.
+TLabelRoom LabelRoom(QChart& chart, QCategoryAxis& zenithAxis)
+{
+    const QPointF centre = chart.mapToPosition({0, 0});
+    const QPointF north = chart.mapToPosition({0, Horizon});
+    // The scale's labels stand right of the line from the zenith to north, as wide as its widest.
+    const QFontMetricsF metrics(zenithAxis.labelsFont());
+    double widest = 0;
+    for (const QString& label : zenithAxis.categoriesLabels()) {
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    }
+    const double radius = centre.y() - north.y();
+    return {centre, radius, QRectF(centre.x(), north.y(), widest + ScaleGap, radius), {}};
+}
+
 } // namespace
 
 TSunPathChart::TSunPathChart(const TRegionalFormat& format, QWidget* parent)
@@ -132,9 +197,14 @@ void TSunPathChart::ShowPaths(std::vector<TSunPath> paths, double latitude)
     m_paths = std::move(paths);
     m_pathLines.clear();
     m_series.Begin();
+    m_legendNames = LegendNames(m_paths);
+    m_belowHorizon.clear();
+    m_withoutAzimuth.clear();
     for (std::size_t i = 0; i < m_paths.size(); ++i) {
         AddPath(i);
     }
+    AddUndrawnEntry(QStringLiteral("под горизонтом"), m_belowHorizon);
+    AddUndrawnEntry(QStringLiteral("азимут не вычисляется"), m_withoutAzimuth);
     m_series.End();
     m_hourLabels.clear();
     // The plotted day's hours first, so that they are the ones read where paths meet.
@@ -154,7 +224,7 @@ void TSunPathChart::AddPath(std::size_t index)
     const TSunPath& path = m_paths[index];
     const bool plotted = index + 1 == m_paths.size();
     const QColor colour = PathColour(index);
-    QString legend = PathName(path, plotted);
+    QString legend = m_legendNames[index];
     const QPen pen(colour, plotted ? 3 : 2);
     QList<QLineSeries*> lines;
     for (const QList<QPointF>& points : SkyLines(path.Samples)) {
@@ -165,12 +235,7 @@ void TSunPathChart::AddPath(std::size_t index)
         lines << &line;
     }
     if (lines.isEmpty()) {
-        // An entry all the same, to say why the path is not drawn.
-        QLineSeries& none =
-            m_series.Line(legend + (NeverAbove(path.Samples) ? QStringLiteral(": под горизонтом")
-                                                             : QStringLiteral(": азимут не вычисляется")));
-        none.clear();
-        none.setPen(pen);
+        (NeverAbove(path.Samples) ? m_belowHorizon : m_withoutAzimuth) << PathName(path, plotted);
     }
     m_pathLines.push_back(lines);
     QScatterSeries& dots = m_series.Dots(QString());
@@ -183,6 +248,19 @@ void TSunPathChart::AddPath(std::size_t index)
         hours << SkyPoint(*sample.Azimuth, *sample.Altitude);
     }
     dots.replace(hours);
+}
+
+void TSunPathChart::AddUndrawnEntry(const QString& reason, const QStringList& dates)
+{
+    if (dates.isEmpty()) {
+        return;
+    }
+    // One entry for the paths not drawn for one reason, with no stroke, as no line stands for them: the
+    // legend keeps to one row.
+    QLineSeries& none = m_series.Line(reason + QStringLiteral(": ") + dates.join(QStringLiteral(", ")));
+    none.clear();
+    none.setPen(QPen(Qt::transparent));
+    none.setColor(Qt::transparent);
 }
 
 QColor TSunPathChart::PathColour(std::size_t index) const
@@ -199,8 +277,7 @@ void TSunPathChart::AddHourLabels(std::size_t index)
         // Paths that nearly coincide, as the equinoxes' do, get the labels of the first only.
         const bool taken =
             std::any_of(m_hourLabels.begin(), m_hourLabels.end(), [&](const THourLabel& label) {
-                return label.Hour == dot.Hour && std::abs(label.At.x() - at.x()) < LabelNearness &&
-                       std::abs(label.At.y() - at.y()) < LabelNearness;
+                return label.Hour == dot.Hour && SkyDistance(label.At, at) < LabelNearness;
             });
         if (!taken) {
             m_hourLabels.push_back({at, dot.Hour, PathColour(index)});
@@ -238,16 +315,30 @@ void TSunPathChart::PlaceHourLabels()
     if (chart()->series().isEmpty()) {
         return;
     }
+    TLabelRoom room = LabelRoom(*chart(), *m_zenithAxis);
     // Beside the dot, away from the celestial pole: a path is near enough a circle round it, so the label
-    // lies across the path, towards the next path out, which lies farther than a label's reach.
+    // lies across the path, towards the next path out, which lies farther than a label's reach. Where that
+    // place is taken (by the rim's compass, the altitude scale or another label), towards the pole, then
+    // along the path; a label with no free place is left out rather than drawn over another.
     const QPointF pole = chart()->mapToPosition(m_pole);
     for (std::size_t i = 0; i < m_hourLabels.size(); ++i) {
         const QPointF dot = chart()->mapToPosition(m_hourLabels[i].At);
         const QPointF outward = dot - pole;
         const double length = std::hypot(outward.x(), outward.y());
         const QPointF across = length > 0 ? outward / length : QPointF(0, -1);
+        const QPointF along(-across.y(), across.x());
         QGraphicsSimpleTextItem& item = *m_labelItems[i];
-        item.setPos(dot + across * LabelDistance - item.boundingRect().center());
+        const QRectF bounds = item.boundingRect();
+        item.setVisible(false);
+        for (const QPointF side : {across, -across, along, -along}) {
+            const QPointF at = dot + side * LabelDistance - bounds.center();
+            if (room.Free(bounds.translated(at))) {
+                item.setPos(at);
+                item.setVisible(true);
+                room.Taken << bounds.translated(at);
+                break;
+            }
+        }
     }
 }
 

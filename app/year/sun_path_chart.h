@@ -9,6 +9,7 @@
 
 #include <QGraphicsSimpleTextItem>
 #include <QLocale>
+#include <QStringList>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -65,6 +66,7 @@ private:
     void AddHourLabels(std::size_t index);
     void ShowHourLabels();
     void PlaceHourLabels();
+    void AddUndrawnEntry(const QString& reason, const QStringList& dates);
     void PointedAt(QPoint at);
     void Key(int key);
     QPointF PlacePixel(TPathPlace place) const;
@@ -75,6 +77,9 @@ private:
     QCategoryAxis* m_zenithAxis;     // owned by the chart
     std::vector<TSunPath> m_paths;
     std::vector<QList<QLineSeries*>> m_pathLines;
+    std::vector<QString> m_legendNames;
+    QStringList m_belowHorizon;   // the names of the paths never above the horizon
+    QStringList m_withoutAzimuth; // and of those above it with no azimuth to draw them by
     chart::TSeriesPool m_series;
     struct THourLabel
     {

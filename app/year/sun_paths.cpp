@@ -3,13 +3,19 @@
 
 #include "app/year/sun_paths.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <optional>
 
 namespace orvelis {
 namespace {
 
 constexpr int SamplesPerHour = 5;
+// A line's width on the diagram at its usual size, in degrees of its plane (the horizon's 90 degrees span
+// some 230 pixels): a path that keeps this near another lies hidden under it.
+constexpr double PathNearness = 0.8;
 // The last sample, just before 24 h, is the next day's 0 h.
 constexpr int HoursPerDay = 24;
 
@@ -106,6 +112,59 @@ std::vector<THourDot> HourDots(const std::vector<solar::TPathSample>& samples)
         }
     }
     return dots;
+}
+
+namespace {
+
+QPointF PlanePoint(QPointF sky)
+{
+    constexpr double toRadians = std::numbers::pi / 180;
+    return sky.y() * QPointF(std::sin(sky.x() * toRadians), std::cos(sky.x() * toRadians));
+}
+
+// From a point of the plane to the nearest point of the segment between two others.
+double SegmentDistance(QPointF at, QPointF from, QPointF to)
+{
+    const QPointF run = to - from;
+    const double length = QPointF::dotProduct(run, run);
+    const double share =
+        length > 0 ? std::clamp(QPointF::dotProduct(at - from, run) / length, 0.0, 1.0) : 0.0;
+    const QPointF nearest = from + share * run;
+    return std::hypot(at.x() - nearest.x(), at.y() - nearest.y());
+}
+
+// Whether every point of the lines `near` lies within the nearness of the lines `far`.
+bool Within(const std::vector<QList<QPointF>>& near, const std::vector<QList<QPointF>>& far)
+{
+    for (const QList<QPointF>& line : near) {
+        for (const QPointF point : line) {
+            double best = std::numeric_limits<double>::infinity();
+            for (const QList<QPointF>& other : far) {
+                for (qsizetype i = 0; i + 1 < other.size(); ++i) {
+                    best = std::min(best, SegmentDistance(PlanePoint(point), PlanePoint(other[i]),
+                                                          PlanePoint(other[i + 1])));
+                }
+            }
+            if (best > PathNearness) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+double SkyDistance(QPointF a, QPointF b)
+{
+    const QPointF run = PlanePoint(a) - PlanePoint(b);
+    return std::hypot(run.x(), run.y());
+}
+
+bool SamePath(const std::vector<solar::TPathSample>& a, const std::vector<solar::TPathSample>& b)
+{
+    const std::vector<QList<QPointF>> linesA = SkyLines(a), linesB = SkyLines(b);
+    return !linesA.empty() && !linesB.empty() && Within(linesA, linesB) && Within(linesB, linesA);
 }
 
 } // namespace orvelis

@@ -51,4 +51,12 @@ std::vector<THourDot> HourDots(const std::vector<solar::TPathSample>& samples);
 // Whether the sample has both values and its Sun stands on or above the horizon.
 bool AboveHorizon(const solar::TPathSample& sample);
 
+// The distance in degrees between two sky points on the diagram's plane, where azimuth turns round the
+// zenith: near the zenith a large turn of azimuth is a short way.
+double SkyDistance(QPointF a, QPointF b);
+
+// Whether the lines of two paths keep within a line's width of each other all along on the diagram, as the
+// equinoxes' paths do at the Earth's tilt: one is drawn hidden under the other.
+bool SamePath(const std::vector<solar::TPathSample>& a, const std::vector<solar::TPathSample>& b);
+
 } // namespace orvelis

@@ -16,6 +16,8 @@ void MarkNotedAndPlottedDays(TMonthChart& chart, std::int32_t plottedDay)
     }
     // Named without its date, which the window's first line gives: a legend that keeps its texts keeps its
     // layout, and a new date costs no new one.
+    // Edged in white, so that it stands out from the dark polar night and from the frame beside 1 January.
+    chart.AddDayLine(plottedDay, QPen(Qt::white, 6), QString());
     chart.AddDayLine(plottedDay, QPen(Qt::black, 2), QStringLiteral("день построения"));
 }
 

@@ -126,7 +126,12 @@ void TYearWindow::CreateMenu(chart::TReadableChart& chart, const TTableSource& t
 {
     auto* menu = new TChartMenu(*this, chart);
     connect(&chart, &chart::TReadableChart::menuRequested, menu, &TChartMenu::Popup);
-    AddDataEntries(*menu, chart, table, {DataSaveDialog, ImageSaveDialog, QStringLiteral("Год")}, m_format);
+    // A picture says which chart it is and of which year, as the window's first line does.
+    const auto caption = [this, &chart] {
+        return TPictureCaption{{chart.accessibleName(), m_place->text()}, {}};
+    };
+    AddDataEntries(*menu, chart, {table, caption}, {DataSaveDialog, ImageSaveDialog, QStringLiteral("Год")},
+                   m_format);
 }
 
 void TYearWindow::ShowYear(const solar::TDayInputs& plotted)

@@ -86,8 +86,10 @@ void MeasureFiles(TForm1& form, TChart& altitude, TChart& azimuth, const QTempor
          [&] {
              return orvelis::DayWorkbook({day, {}}, altitudeTitles, azimuthTitles);
          }},
-        {"svg-ms", QStringLiteral("altitude.svg"), [&] { return orvelis::WidgetSvg(altitude, QString()); }},
-        {"pdf-ms", QStringLiteral("altitude.pdf"), [&] { return orvelis::WidgetPdf(altitude, QString()); }},
+        {"svg-ms", QStringLiteral("altitude.svg"),
+         [&] { return orvelis::WidgetSvg(altitude, {}, QString()); }},
+        {"pdf-ms", QStringLiteral("altitude.pdf"),
+         [&] { return orvelis::WidgetPdf(altitude, {}, QString()); }},
         {"page-ms", QStringLiteral("page.pdf"), [&] { return orvelis::DayPagePdf(page); }},
     };
     for (const auto& [measure, name, bytes] : files) {

@@ -105,6 +105,7 @@ private slots:
     void pngHoldsTheScreensDevicePixels();
     void svgIsTheChartAsVectors();
     void pdfIsTheChartAsVectors();
+    void captionAboveAndLegendBelowTheChart();
 
 private:
     TSampleCharts m_charts;
@@ -120,7 +121,7 @@ void ChartImageTest::initTestCase()
 
 void ChartImageTest::pngHoldsTheScreensDevicePixels()
 {
-    QByteArray png = orvelis::WidgetPng(m_charts.Chart1);
+    QByteArray png = orvelis::WidgetPng(m_charts.Chart1, {});
     QBuffer buffer(&png);
     QImageReader reader(&buffer, "png");
     const QImage read = reader.read();
@@ -135,7 +136,7 @@ void ChartImageTest::pngHoldsTheScreensDevicePixels()
 
 void ChartImageTest::svgIsTheChartAsVectors()
 {
-    const QByteArray svg = orvelis::WidgetSvg(m_charts.Chart1, QStringLiteral("НАД ГОРИЗОНТОМ"));
+    const QByteArray svg = orvelis::WidgetSvg(m_charts.Chart1, {}, QStringLiteral("НАД ГОРИЗОНТОМ"));
     QSet<QString> elements;
     QString texts;
     ReadSvg(svg, elements, texts);
@@ -160,7 +161,7 @@ void ChartImageTest::pdfIsTheChartAsVectors()
     const QString path = m_folder.filePath(QStringLiteral("chart.pdf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(orvelis::WidgetPdf(m_charts.Chart2, QStringLiteral("АЗИМУТ")));
+    file.write(orvelis::WidgetPdf(m_charts.Chart2, {}, QStringLiteral("АЗИМУТ")));
     file.close();
     const QString info = QString::fromUtf8(file_readers::Output(QStringLiteral("pdfinfo"), {path}));
     QVERIFY2(info.contains(QStringLiteral("Pages:           1")), qPrintable(info));
@@ -180,6 +181,43 @@ void ChartImageTest::pdfIsTheChartAsVectors()
     // The page's whole points round the chart's 396.75 x 228.75 up: a third of a pixel more each way.
     QCOMPARE(drawn.size(), QSize(530, 306));
     CompareDrawing(drawn.copy(0, 0, 529, 305), orvelis::ExportedImage(m_charts.Chart2), {qRgb(0, 0x80, 0)});
+}
+
+void ChartImageTest::captionAboveAndLegendBelowTheChart()
+{
+    TChart& chart = m_charts.Chart1;
+    QImage plain = orvelis::ExportedImage(chart);
+    const qreal ratio = plain.devicePixelRatio();
+    plain.setDevicePixelRatio(1);
+    const QList<orvelis::chart::TLegendEntry> pins{
+        {Qt::black, Qt::DashLine, QStringLiteral("23.5°, 56.1°, 22 декабря")}};
+    chart.SetLegend(pins);
+    const orvelis::TPictureCaption caption{
+        {QStringLiteral("График высоты Солнца над горизонтом"),
+         QStringLiteral("Наклонение оси 23.5°, широта 56.1°, 22 июня")},
+        {{Qt::red, Qt::SolidLine, QStringLiteral("высота, построено: 22 июня")}, pins.front()}};
+    const orvelis::TCaptionedPicture picture(chart, caption);
+    const QPoint place = (picture.WidgetPlace() * ratio).toPoint();
+    // The chart whole between the caption and the legend, its own legend over the plot left out.
+    QImage drawn = orvelis::CaptionedImage(chart, caption);
+    drawn.setDevicePixelRatio(1);
+    QVERIFY(place.y() > 20);
+    QVERIFY(drawn.height() > place.y() + plain.height() + 20);
+    QCOMPARE(drawn.width(), plain.width());
+    QCOMPARE(drawn.copy(QRect(place, plain.size())), plain);
+    // The screen's chart keeps its legend.
+    QCOMPARE(chart.Legend(), pins);
+    // As a PDF, read by poppler: every text of the caption and of the legend.
+    const QString path = m_folder.filePath(QStringLiteral("captioned.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(orvelis::WidgetPdf(chart, caption, caption.Lines.join(QStringLiteral(". "))));
+    file.close();
+    const QString text = QString::fromUtf8(file_readers::Output(QStringLiteral("pdftotext"), {path, "-"}));
+    for (const QString& line : caption.Lines + QStringList{caption.Legend[0].Text, caption.Legend[1].Text}) {
+        QVERIFY2(text.contains(line), qPrintable(text));
+    }
+    chart.SetLegend({});
 }
 
 int main(int argc, char** argv)

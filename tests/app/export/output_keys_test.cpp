@@ -4,6 +4,7 @@
 #include "tests/app/window/window_fixture.h"
 
 #include "app/export/day_page.h"
+#include "app/export/widget_export.h"
 #include "tests/app/export/file_readers.h"
 #include "tests/app/export/menu_entry.h"
 #include "tests/support/months.h"
@@ -130,19 +131,19 @@ void OutputKeysTest::pictureIsOfTheChartWithTheFocus_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("byMenu");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("keys on the azimuth chart") << "Chart2" << false << QSize(529, 305);
-    QTest::newRow("keys on the altitude chart") << "Chart1" << false << QSize(529, 209);
-    QTest::newRow("keys in a field: the altitude chart") << "Edit2" << false << QSize(529, 209);
-    QTest::newRow("menu of the azimuth chart") << "Chart2" << true << QSize(529, 305);
-    QTest::newRow("menu of the altitude chart") << "Chart1" << true << QSize(529, 209);
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("keys on the azimuth chart") << "Chart2" << false << "Chart2";
+    QTest::newRow("keys on the altitude chart") << "Chart1" << false << "Chart1";
+    QTest::newRow("keys in a field: the altitude chart") << "Edit2" << false << "Chart1";
+    QTest::newRow("menu of the azimuth chart") << "Chart2" << true << "Chart2";
+    QTest::newRow("menu of the altitude chart") << "Chart1" << true << "Chart1";
 }
 
 void OutputKeysTest::pictureIsOfTheChartWithTheFocus()
 {
     QFETCH(QString, focus);
     QFETCH(bool, byMenu);
-    QFETCH(QSize, size);
+    QFETCH(QString, shown);
     TWindowFixture window;
     window.Plot(QStringLiteral("22"), June);
     window.Edit("Edit1")->setFocus();
@@ -166,7 +167,11 @@ void OutputKeysTest::pictureIsOfTheChartWithTheFocus()
         QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     }
     QTRY_VERIFY(QFile::exists(folder.filePath(QStringLiteral("chart.png"))));
-    QCOMPARE(QImage(folder.filePath(QStringLiteral("chart.png"))).size(), size);
+    // The chart under its caption, with no legend below it without pins.
+    const QImage saved =
+        QImage(folder.filePath(QStringLiteral("chart.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage chart = orvelis::ExportedImage(*window.Chart(qPrintable(shown)));
+    QCOMPARE(saved.copy(0, saved.height() - chart.height(), saved.width(), chart.height()), chart);
 }
 
 // A readout and the focus frame show on the screen only.

@@ -79,6 +79,8 @@ void SaveFailureTest::failureIsReportedAndKeepsTheOldFile_data()
     for (int i = 0; i < static_cast<int>(Types.size()); ++i) {
         QTest::addRow("%s on a full disk", Types[i].Name) << i << TTroubledFolder::TTrouble::FullDisk;
         QTest::addRow("%s in a read-only folder", Types[i].Name) << i << TTroubledFolder::TTrouble::ReadOnly;
+        QTest::addRow("%s over a read-only file", Types[i].Name)
+            << i << TTroubledFolder::TTrouble::ReadOnlyFile;
     }
 }
 

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -27,7 +29,8 @@ TTroubledFolder::TTroubledFolder(TTrouble trouble, const QString& oldName, const
     : m_trouble(trouble)
 {
     const bool root = geteuid() == 0;
-    if (!m_dir.isValid() || ((trouble == TTrouble::FullDisk || root) && !Mount())) {
+    const bool mount = trouble == TTrouble::FullDisk || (trouble == TTrouble::ReadOnly && root);
+    if (!m_dir.isValid() || (mount && !Mount())) {
         return;
     }
     QFile old(FilePath(oldName));
@@ -36,11 +39,24 @@ TTroubledFolder::TTroubledFolder(TTrouble trouble, const QString& oldName, const
         return;
     }
     old.close();
-    m_ready = trouble == TTrouble::FullDisk ? Fill() : MakeReadOnly();
+    switch (trouble) {
+    case TTrouble::FullDisk:
+        m_ready = Fill();
+        break;
+    case TTrouble::ReadOnly:
+        m_ready = MakeReadOnly();
+        break;
+    case TTrouble::ReadOnlyFile:
+        m_ready = MakeFileReadOnly(old.fileName());
+        break;
+    }
 }
 
 TTroubledFolder::~TTroubledFolder()
 {
+    if (!m_immutableFile.isEmpty()) {
+        SetImmutable(m_immutableFile, false);
+    }
     if (m_mounted) {
         umount2(m_dir.path().toLocal8Bit().constData(), MNT_DETACH);
     }
@@ -66,6 +82,9 @@ QString TTroubledFolder::Reason() const
 {
     if (m_trouble == TTrouble::FullDisk) {
         return QStringLiteral("на диске не хватило места");
+    }
+    if (m_trouble == TTrouble::ReadOnlyFile) {
+        return QStringLiteral("файл защищён от записи");
     }
     return m_mounted
                ? QStringLiteral("диск открыт только для чтения")
@@ -114,4 +133,34 @@ bool TTroubledFolder::MakeReadOnly()
         m_why = QStringLiteral("cannot take the write permission away");
     }
     return m_chmodded;
+}
+
+bool TTroubledFolder::MakeFileReadOnly(const QString& path)
+{
+    if (geteuid() != 0) {
+        if (!QFile::setPermissions(path, QFile::ReadOwner)) {
+            m_why = QStringLiteral("cannot take the file's write permission away");
+            return false;
+        }
+        return true;
+    }
+    if (!SetImmutable(path, true)) {
+        m_why = QStringLiteral("cannot make the file immutable: %1").arg(SystemError());
+        return false;
+    }
+    m_immutableFile = path;
+    return true;
+}
+
+bool TTroubledFolder::SetImmutable(const QString& path, bool immutable)
+{
+    const int fd = open(path.toLocal8Bit().constData(), O_RDONLY);
+    int flags = 0;
+    bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) {
+        close(fd);
+    }
+    return done;
 }

@@ -10,8 +10,9 @@
 #include <QTemporaryDir>
 
 // A folder where saving fails, holding one old file that a failed save must leave intact: a full disk (a
-// tmpfs of 64 KiB filled up, which needs root to mount) or a read-only folder (a tmpfs remounted read-only as
-// root, a folder without write permission otherwise).
+// tmpfs of 64 KiB filled up, which needs root to mount), a read-only folder (a tmpfs remounted read-only as
+// root, a folder without write permission otherwise) or a read-only old file in a writable folder (made
+// immutable as root, whom permissions do not bind, without write permission otherwise).
 class TTroubledFolder
 {
     Q_GADGET
@@ -20,7 +21,8 @@ public:
     enum class TTrouble
     {
         FullDisk,
-        ReadOnly
+        ReadOnly,
+        ReadOnlyFile
     };
     Q_ENUM(TTrouble)
 
@@ -43,11 +45,14 @@ private:
     bool Mount();
     bool Fill();
     bool MakeReadOnly();
+    bool MakeFileReadOnly(const QString& path);
+    bool SetImmutable(const QString& path, bool immutable);
 
     TTrouble m_trouble;
     QTemporaryDir m_dir;
     bool m_mounted = false;
     bool m_chmodded = false;
+    QString m_immutableFile;
     bool m_ready = false;
     QString m_why;
 };

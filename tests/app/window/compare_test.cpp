@@ -5,7 +5,9 @@
 // readout, copied with the data and saved with the charts.
 #include "tests/app/window/window_fixture.h"
 
+#include "app/export/widget_export.h"
 #include "app/locale/regional_format.h"
+#include "app/shell/application.h"
 #include "solar/calendar.h"
 #include "solar/solar_path.h"
 #include "tests/support/bitmap_file.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +79,9 @@ private slots:
     void savedChartsShowThePinsAndNoneAfterTheyGo();
     void copiedDataHasThePinsColumns();
     void readoutReadsThePinsAtTheSameMoment();
+    void picturesNameEveryLineAndCoverNone();
+    void readoutBoxHoldsEveryLineOfFivePins_data();
+    void readoutBoxHoldsEveryLineOfFivePins();
 
 private:
     // Ctrl+K on the focused azimuth chart, as a user pins the plotted day.
@@ -288,5 +294,102 @@ void CompareTest::readoutReadsThePinsAtTheSameMoment()
     QVERIFY(!altitude.Overlay().ReadoutShown());
 }
 
-QTEST_MAIN(CompareTest)
+void CompareTest::picturesNameEveryLineAndCoverNone()
+{
+    m_window->Plot(QStringLiteral("22"), June);
+    Pin();
+    m_window->Plot(QStringLiteral("22"), December);
+    TChart& altitude = *m_window->Chart("Chart1");
+    const QList<TLegendEntry> pins = altitude.Legend();
+    // The chart as its picture holds it: drawn without the legend that lies over its plot.
+    altitude.SetLegend({});
+    const QImage plain = orvelis::ExportedImage(altitude);
+    altitude.SetLegend(pins);
+    const QImage withLegend = orvelis::ExportedImage(altitude);
+    QVERIFY(plain != withLegend);
+    altitude.setFocus();
+    QTRY_VERIFY(altitude.hasFocus());
+    const QString png = m_folder.filePath(QStringLiteral("chart.png"));
+    m_window->Form->ImageSaveDialog.FilterIndex = 1;
+    m_window->Form->ImageSaveDialog.Ask = [&](const QString&, const QString&) { return png; };
+    QTest::keyClick(&altitude, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
+    bool found = false;
+    for (int top = 0; top + plain.height() <= saved.height() && !found; ++top) {
+        found = saved.copy(0, top, plain.width(), plain.height()) == plain;
+    }
+    QVERIFY2(found, "the chart, free of the legend over its lines, is not in the picture");
+    QVERIFY(saved.height() > plain.height() + 40);
+    // The screen keeps its legend.
+    QCOMPARE(orvelis::ExportedImage(altitude), withLegend);
+    // The PDF's words, read by poppler: the caption's and the legend's, the plotted day's lines too.
+    const QString pdf = m_folder.filePath(QStringLiteral("chart.pdf"));
+    m_window->Form->ImageSaveDialog.FilterIndex = 3;
+    m_window->Form->ImageSaveDialog.Ask = [&](const QString&, const QString&) { return pdf; };
+    QTest::keyClick(&altitude, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished());
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const QString& words : {QStringLiteral("График высоты Солнца над горизонтом"),
+                                 Regional("Наклонение оси 23.5°, широта 56.1°, 22 декабря"),
+                                 QStringLiteral("высота, построено: 22 декабря"), QStringLiteral("горизонт"),
+                                 Regional("23.5°, 56.1°, 22 июня")}) {
+        QVERIFY2(text.contains(words), qPrintable(text));
+    }
+}
+
+void CompareTest::readoutBoxHoldsEveryLineOfFivePins_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::newRow("altitude") << QStringLiteral("Chart1");
+    QTest::newRow("azimuth") << QStringLiteral("Chart2");
+}
+
+void CompareTest::readoutBoxHoldsEveryLineOfFivePins()
+{
+    QFETCH(QString, chart);
+    for (int day = 1; day <= 5; ++day) {
+        m_window->Plot(QString::number(day), June);
+        Pin();
+    }
+    m_window->Plot(QStringLiteral("6"), June);
+    TChart& shown = *m_window->Chart(qPrintable(chart));
+    QTest::mouseMove(shown.viewport(), PixelAt(shown, 5.2, shown.LeftAxisSpan().Min));
+    QTRY_COMPARE(shown.Overlay().Readout().Text.size(), 8);
+    // The box is the only place of its pale yellow. The last two lines differ only in digits, so their
+    // glyphs' ink, row by row, is as tall: a cut last line is shorter.
+    const QColor paper(255, 255, 225);
+    const QImage drawn = shown.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, y) == paper) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QList<int> inkHeights{0};
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        bool ink = false;
+        for (int x = box.left() + 1; x < box.right() && !ink; ++x) {
+            ink = drawn.pixelColor(x, y) != paper;
+        }
+        if (ink) {
+            ++inkHeights.back();
+        } else if (inkHeights.back() > 0) {
+            inkHeights.append(0);
+        }
+    }
+    inkHeights.removeAll(0);
+    QCOMPARE(inkHeights.size(), 8);
+    QCOMPARE(inkHeights[7], inkHeights[6]);
+}
+
+int main(int argc, char** argv)
+{
+    orvelis::TApplication application(argc, argv); // with the program's fonts, whose metrics the box meets
+    CompareTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "compare_test.moc"

@@ -78,7 +78,7 @@ private slots:
     void menuKeyWithThePlatformsOwnRequestOpensOneMenu();
     void dataEntriesWaitForAPlot();
     void copiedTableReadsBackToTheSamples();
-    void copiedImageIsTheExportedImage();
+    void copiedImageIsTheExportedImageUnderItsCaption();
     void savedCsvReadsBackToTheSameDoubles();
     void csvDialogAddsTheExtensionAndCancelWritesNothing();
     void csvToAMissingFolderIsReported();
@@ -431,14 +431,24 @@ void DayDataTest::copiedTableReadsBackToTheSamples()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
-void DayDataTest::copiedImageIsTheExportedImage()
+void DayDataTest::copiedImageIsTheExportedImageUnderItsCaption()
 {
     TWindowFixture window;
     window.Plot(QStringLiteral("22"), June);
     for (const char* chart : {"Chart1", "Chart2"}) {
         Entry(window, chart, CopyImage)->trigger();
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(copied, orvelis::ExportedImage(*window.Chart(chart)));
+        const QImage shown = orvelis::ExportedImage(*window.Chart(chart));
+        // Under a caption that says what it shows; with no pins, no legend below.
+        QVERIFY(copied.height() > shown.height() + 20);
+        QCOMPARE(copied.copy(0, copied.height() - shown.height(), shown.width(), shown.height()), shown);
+        int ink = 0;
+        for (int y = 0; y < copied.height() - shown.height(); ++y) {
+            for (int x = 0; x < copied.width(); ++x) {
+                ink += qGray(copied.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        QVERIFY(ink > 200);
     }
 }
 

@@ -30,13 +30,18 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QtCharts/QLegendMarker>
 #include <algorithm>
 
 #include <cmath>
@@ -88,12 +93,20 @@ private slots:
     void doubleClickPlotsTheDayUnderThePointer();
     void hoverReadsTheDayOnBothYearCharts_data();
     void hoverReadsTheDayOnBothYearCharts();
+    void dayChartShadesTheLightTheCrossingsGive_data();
+    void dayChartShadesTheLightTheCrossingsGive();
     void copiedYearRowsParseBackToTheCoreNumbers();
     void savedYearCsvReadsBackToTheSameDoubles();
     void aSaveThatFailsIsReportedInRussianAndACancelWritesNothing();
     void diagramPathsPassThroughTheMainWindowsSamples_data();
     void diagramPathsPassThroughTheMainWindowsSamples();
     void diagramReadoutFollowsThePointerAndTheKeys();
+    void diagramNamesEachPathOnceItIsSeen_data();
+    void diagramNamesEachPathOnceItIsSeen();
+    void diagramHourLabelsCoverNoOtherText_data();
+    void diagramHourLabelsCoverNoOtherText();
+    void plottedDayStandsOutOnTheFrameAndTheNight_data();
+    void plottedDayStandsOutOnTheFrameAndTheNight();
     void picturesAreTheChartsAsShown();
     void menusOpenByTheKeysWithTheirEntries();
     void helpOpensByF1AndTellsOfTheYearWindow();
@@ -408,6 +421,45 @@ void YearWindowTest::hoverReadsTheDayOnBothYearCharts()
     QVERIFY(!HeightChart().Overlay().ReadoutShown());
 }
 
+void YearWindowTest::dayChartShadesTheLightTheCrossingsGive_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<double>("hour");
+    QTest::addColumn<bool>("sunny");
+    // Sets a minute before midnight and rises at midnight: all but a minute of sun.
+    QTest::newRow("66.5°, 22 June, noon") << Regional("66.5") << 22 << June << 12.0 << true;
+    // Sets at 6 h and rises at 18 h, between the polar night and the polar day.
+    QTest::newRow("90°, 23 March, morning") << QStringLiteral("90") << 23 << March << 3.0 << true;
+    QTest::newRow("90°, 23 March, noon") << QStringLiteral("90") << 23 << March << 12.0 << false;
+    QTest::newRow("90°, 23 March, evening") << QStringLiteral("90") << 23 << March << 21.0 << true;
+}
+
+void YearWindowTest::dayChartShadesTheLightTheCrossingsGive()
+{
+    QFETCH(QString, latitude);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(double, hour);
+    QFETCH(bool, sunny);
+    // Plotted on a day far off, so that its marker hides none of the day looked at.
+    PlotAt(latitude, QStringLiteral("1"), October);
+    Open();
+    const auto dayNumber = static_cast<double>(*solar::DayNumber(day, month));
+    const QImage drawn = orvelis::ExportedImage(DayChart());
+    QSet<QRgb> colours;
+    const int from = DayChart().PixelOf({dayNumber - 0.45, hour}).toPoint().x();
+    const int to = DayChart().PixelOf({dayNumber + 0.45, hour}).toPoint().x();
+    const int y = DayChart().PixelOf({dayNumber, hour}).toPoint().y();
+    for (int x = from; x <= to; ++x) {
+        colours << drawn.pixel(x, y);
+    }
+    const QRgb sunColour = qRgb(255, 236, 139), nightColour = qRgb(180, 190, 230);
+    QCOMPARE(colours.contains(sunColour), sunny);
+    QCOMPARE(colours.contains(nightColour), !sunny);
+}
+
 void YearWindowTest::CheckYearTable(const QList<QStringList>& rows, const QString& separator,
                                     double tolerance) const
 {
@@ -581,6 +633,105 @@ void YearWindowTest::diagramReadoutFollowsThePointerAndTheKeys()
     QCOMPARE(ShownText(chart).front(), QStringLiteral("22 июня"));
 }
 
+void YearWindowTest::diagramNamesEachPathOnceItIsSeen_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("legend");
+    // The equinoxes' paths lie within a line's width: one line, both dates; the noted 22 June lies under
+    // the plotted one.
+    QTest::newRow("the defaults") << Regional("56.1") << June
+                                  << QStringList{"21 марта, 23 сентября", "22 декабря", "построено: 22 июня"};
+    QTest::newRow("the pole") << QStringLiteral("90") << June
+                              << QStringList{"построено: 22 июня",
+                                             "под горизонтом: 21 марта, 23 сентября, 22 декабря"};
+    // The paths not drawn share one entry, the plotted day's named as such.
+    QTest::newRow("polar night at 80") << QStringLiteral("80") << December
+                                       << QStringList{"21 марта", "22 июня", "23 сентября",
+                                                      "под горизонтом: 22 декабря, построено: 22 декабря"};
+}
+
+void YearWindowTest::diagramNamesEachPathOnceItIsSeen()
+{
+    QFETCH(QString, latitude);
+    QFETCH(int, month);
+    QFETCH(QStringList, legend);
+    PlotAt(latitude, QStringLiteral("22"), month);
+    Open();
+    ShowTab(Sky);
+    QStringList shown;
+    for (const QLegendMarker* marker : SunPathChart().chart()->legend()->markers()) {
+        if (marker->isVisible()) {
+            shown << marker->label();
+        }
+    }
+    QCOMPARE(shown, legend);
+}
+
+void YearWindowTest::diagramHourLabelsCoverNoOtherText_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::newRow("sunrise in the east at the equinox") << Regional("56.1") << 23 << March;
+    QTest::newRow("midnight on the altitude scale at the pole") << QStringLiteral("90") << 22 << June;
+    QTest::newRow("paths near the zenith at 10") << QStringLiteral("10") << 22 << June;
+    QTest::newRow("paths near the horizon at 75") << QStringLiteral("75") << 10 << November;
+}
+
+void YearWindowTest::diagramHourLabelsCoverNoOtherText()
+{
+    QFETCH(QString, latitude);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    PlotAt(latitude, QString::number(day), month);
+    Open();
+    ShowTab(Sky);
+    QTRY_VERIFY(SunPathChart().isVisible());
+    QList<QRectF> labels, texts;
+    for (const QGraphicsItem* item : SunPathChart().scene()->items()) {
+        if (!item->isVisible()) {
+            continue;
+        }
+        if (item->type() == QGraphicsSimpleTextItem::Type) {
+            labels << item->sceneBoundingRect();
+        } else if (item->type() == QGraphicsTextItem::Type) {
+            texts << item->sceneBoundingRect(); // the axes' labels and the title
+        }
+    }
+    QVERIFY(labels.size() > 5);
+    QVERIFY(texts.size() > 10);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        for (qsizetype j = 0; j < labels.size(); ++j) {
+            QVERIFY2(i == j || !labels[i].intersects(labels[j]), "two hour labels drawn over each other");
+        }
+        for (const QRectF& text : texts) {
+            QVERIFY2(!labels[i].intersects(text), "an hour label drawn over an axis label");
+        }
+    }
+}
+
+void YearWindowTest::plottedDayStandsOutOnTheFrameAndTheNight_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::newRow("1 January, beside the frame") << 1 << January;
+    QTest::newRow("1 December, in the polar night") << 1 << December;
+}
+
+void YearWindowTest::plottedDayStandsOutOnTheFrameAndTheNight()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    PlotAt(QStringLiteral("90"), QString::number(day), month);
+    Open();
+    const QImage drawn = orvelis::ExportedImage(DayChart());
+    const QPoint marker = DayPixel(DayChart(), *solar::DayNumber(day, month));
+    QCOMPARE(drawn.pixelColor(marker), QColor(Qt::black));
+    // Light on its right, where the polar night is dark.
+    QCOMPARE(drawn.pixelColor(marker + QPoint(2, 0)), QColor(Qt::white));
+}
+
 void YearWindowTest::picturesAreTheChartsAsShown()
 {
     m_window->Plot(QStringLiteral("22"), June);
@@ -593,13 +744,28 @@ void YearWindowTest::picturesAreTheChartsAsShown()
     MenuEntry(DayChart(), SaveImage)->trigger();
     const QImage saved(folder.filePath(QStringLiteral("day.png")));
     QVERIFY(!saved.isNull());
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), orvelis::ExportedImage(DayChart()));
+    // Under a caption, the chart as shown.
+    const auto chartPart = [](const QImage& picture, const QSize& chart) {
+        return picture.convertToFormat(QImage::Format_RGB32)
+            .copy(0, picture.height() - chart.height(), chart.width(), chart.height());
+    };
+    QVERIFY(saved.height() > DayChart().height() + 20);
+    QCOMPARE(chartPart(saved, DayChart().size()), orvelis::ExportedImage(DayChart()));
     DayChart().Overlay().HideReadout();
     DayChart().clearFocus();
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), orvelis::ExportedImage(DayChart()));
+    QCOMPARE(chartPart(saved, DayChart().size()), orvelis::ExportedImage(DayChart()));
     MenuEntry(HeightChart(), CopyImage)->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(chartPart(QGuiApplication::clipboard()->image(), HeightChart().size()),
              orvelis::ExportedImage(HeightChart()));
+    // A vector copy names the chart and the year, as the window's first line does.
+    window.ImageSaveDialog.FilterIndex = 2;
+    window.ImageSaveDialog.Ask = [&](const QString&, const QString&) { return folder.filePath("sky.svg"); };
+    MenuEntry(SunPathChart(), SaveImage)->trigger();
+    QFile svg(folder.filePath(QStringLiteral("sky.svg")));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    QVERIFY(text.contains(QStringLiteral("Путь Солнца по небу")));
+    QVERIFY(text.contains(PlaceText()));
 }
 
 void YearWindowTest::menusOpenByTheKeysWithTheirEntries()
