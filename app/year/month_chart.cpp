@@ -8,6 +8,7 @@
 #include "solar/calendar.h"
 
 #include <QGraphicsLayout>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,7 @@ void TMonthChart::Finish()
 {
     m_series.End();
     m_drawn = true;
+    TakeSize();
     Settle();
     AccountForChanges();
 }
@@ -149,11 +151,30 @@ void TMonthChart::ShowDayReadout(std::int32_t day, const QList<double>& values, 
 
 void TMonthChart::resizeEvent(QResizeEvent* event)
 {
-    chart::TReadableChart::resizeEvent(event);
-    // An empty chart, as the window is first shown, is laid out by its first drawing.
-    if (m_drawn) {
-        Settle();
+    // As the window is first shown, a chart passes through the sizes of the layouts being set up; it takes
+    // the last one as it is drawn or painted, so that Qt lays it out once rather than at each.
+    if (!m_drawn) {
+        m_sizeWaiting = true;
+        return;
     }
+    chart::TReadableChart::resizeEvent(event);
+    Settle();
+}
+
+void TMonthChart::paintEvent(QPaintEvent* event)
+{
+    TakeSize();
+    chart::TReadableChart::paintEvent(event);
+}
+
+void TMonthChart::TakeSize()
+{
+    if (!m_sizeWaiting) {
+        return;
+    }
+    m_sizeWaiting = false;
+    QResizeEvent resize(size(), QSize());
+    chart::TReadableChart::resizeEvent(&resize);
 }
 
 } // namespace orvelis

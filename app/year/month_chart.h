@@ -64,14 +64,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void TakeSize();
     void Settle();
 
     QCategoryAxis* m_monthAxis; // owned by the chart
     chart::TChartAxis m_leftAxis;
     chart::TSeriesPool m_series;
-    bool m_drawn = false; // a drawing has finished
+    bool m_drawn = false;       // a drawing has finished
+    bool m_sizeWaiting = false; // resized before the first drawing, the Qt chart not yet
 };
 
 } // namespace orvelis
