@@ -355,7 +355,7 @@ bool TChart::Refresh()
         chart()->resize(size());
     }
     for (const auto& series : m_series) {
-        series->Synchronise();
+        series->Withdraw();
     }
     if (m_navigation.FullView()) {
         m_bottomAxis.SetSpan(DataSpan(&TLineSeries::XSpan));
@@ -364,6 +364,9 @@ bool TChart::Refresh()
     // The top and right labels reach out beyond the plot as far as the labels that fit put them.
     SettleLayout([this](const QRectF& plot) { return UpdateAxes(plot); },
                  [this](const QRectF& plot) { return Margins(plot); });
+    for (const auto& series : m_series) {
+        series->Synchronise();
+    }
     return true;
 }
 

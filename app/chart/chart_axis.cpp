@@ -8,6 +8,7 @@
 #include "app/chart/chart_look.h"
 
 #include <QFontMetricsF>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -53,8 +54,10 @@ bool TChartAxis::Update(double axisPixels)
     // The categories first: a new range makes Qt lay out the labels it has at once.
     const TAxisSpan drawn = DrawnSpan();
     const bool relabelled = ticks != m_ticks || labels != m_labels;
-    if (relabelled || drawn.Min != m_start) {
+    if (relabelled) {
         Apply(ticks, labels, drawn.Min);
+    } else if (drawn.Min != m_start) {
+        MoveStart(drawn.Min);
     }
     if (m_axis->min() != drawn.Min || m_axis->max() != drawn.Max) {
         m_axis->setRange(drawn.Min, drawn.Max);
@@ -107,6 +110,15 @@ double TChartAxis::NeededSpacing(const QStringList& labels) const
     }
     // A blank a line high between neighbours keeps them apart.
     return widest + metrics.height();
+}
+
+void TChartAxis::MoveStart(double start)
+{
+    m_start = start;
+    // The range moves with the start, and Qt lays the axis out for the new range; were the categories to
+    // announce the start as well, it would lay the whole chart out once more.
+    const QSignalBlocker quiet(m_axis);
+    m_axis->setStartValue(start);
 }
 
 void TChartAxis::Apply(const std::vector<double>& ticks, const QStringList& labels, double start)

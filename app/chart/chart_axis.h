@@ -58,6 +58,7 @@ public:
 private:
     std::vector<double> RoundTicks(double axisPixels) const;
     double NeededSpacing(const QStringList& labels) const;
+    void MoveStart(double start);
     void Apply(const std::vector<double>& ticks, const QStringList& labels, double start);
 
     QCategoryAxis* m_axis; // owned by the chart

@@ -3,6 +3,8 @@
 
 #include "app/chart/chart_legend.h"
 
+#include "app/chart/chart_look.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtCharts/QChart>
@@ -55,7 +57,7 @@ QRectF TChartLegend::boundingRect() const
 
 void TChartLegend::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->setPen(QPen(Qt::black, 1));
+    painter->setPen(HairlinePen(Qt::black));
     painter->setBrush(Qt::white);
     painter->drawRect(boundingRect().adjusted(0, 0, -1, -1));
     painter->setFont(m_font);

@@ -6,7 +6,6 @@
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
 #include <QLinearGradient>
-#include <QPen>
 
 namespace orvelis::chart {
 
@@ -17,6 +16,13 @@ QFont AxisFont()
     font.setPixelSize(11);
     font.setBold(true);
     return font;
+}
+
+QPen HairlinePen(const QColor& color, Qt::PenStyle style)
+{
+    QPen pen(color, 1, style);
+    pen.setCosmetic(true);
+    return pen;
 }
 
 void ApplyPlainLook(QChart& chart)
@@ -37,8 +43,8 @@ void StyleAxis(QAbstractAxis& axis)
     axis.setLabelsColor(Qt::black);
     axis.setTitleFont(AxisFont());
     axis.setTitleBrush(Qt::black);
-    axis.setLinePen(QPen(Qt::black, 1));
-    axis.setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
+    axis.setLinePen(HairlinePen(Qt::black));
+    axis.setGridLinePen(HairlinePen(Qt::gray, Qt::DotLine));
     axis.setShadesVisible(false);
 }
 
@@ -56,7 +62,7 @@ void FrameBackWall(QChart& chart)
     // Qt's own plot-area frame lies under the grid, whose dotted lines at the ends of the ranges would cover
     // it, so this one lies above the grid and below the lines.
     auto* frame = new QGraphicsRectItem(&chart); // the chart owns it
-    frame->setPen(QPen(Qt::black, 1));
+    frame->setPen(HairlinePen(Qt::black));
     frame->setZValue(2.5);
     QObject::connect(&chart, &QChart::plotAreaChanged, &chart,
                      [frame](const QRectF& plot) { frame->setRect(plot); });

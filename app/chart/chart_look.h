@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 
@@ -13,6 +14,10 @@ namespace orvelis::chart {
 
 // Bold 11-pixel Arial, or its metric twin where Arial is not installed: the font of every text on a chart.
 QFont AxisFont();
+
+// A line one pixel wide at any scale, in `color` and `style`: drawn by the painter's fast path for thin lines
+// rather than stroked as an outline.
+QPen HairlinePen(const QColor& color, Qt::PenStyle style = Qt::SolidLine);
 
 // The charts' plain look: flat, still, no legend, square corners without a border or shadow, nothing between
 // the chart's edges and its margins, and the title black in the axis font.

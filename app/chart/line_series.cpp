@@ -54,6 +54,13 @@ std::optional<orvelis::chart::TAxisSpan> TLineSeries::YSpan() const
     return m_ySpan;
 }
 
+void TLineSeries::Withdraw()
+{
+    if (!m_synchronised && m_line.count() > 0) {
+        m_line.clear();
+    }
+}
+
 void TLineSeries::Synchronise()
 {
     if (m_synchronised) {

@@ -47,8 +47,12 @@ public:
     std::optional<orvelis::chart::TAxisSpan> XSpan() const;
     std::optional<orvelis::chart::TAxisSpan> YSpan() const;
 
+    // Empties the Qt series while its points are out of date, so that the axes take their new spans with no
+    // line to place in them and the line is placed once, by Synchronise. The chart calls this before it
+    // updates its axes.
+    void Withdraw();
     // Hands the points and the line colour to the Qt series when they changed since the last call. The
-    // chart calls this before it is drawn.
+    // chart calls this before it is drawn, once its axes are up to date.
     void Synchronise();
 
 private:

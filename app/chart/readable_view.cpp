@@ -60,6 +60,9 @@ void TReadableView::AccountForChanges()
 void TReadableView::SettleLayout(const std::function<bool(const QRectF& plot)>& relabel,
                                  const std::function<QMargins(const QRectF& plot)>& margins)
 {
+    // What changed since the last layout, a legend or a title, takes its room first, so that the first round
+    // fits the labels to the plot area they will have rather than to the one before.
+    chart()->layout()->activate();
     for (int round = 0; round < MostLayoutRounds; ++round) {
         const QRectF plot = chart()->plotArea();
         const bool relabelled = relabel(plot);

@@ -8,6 +8,7 @@
 #include "solar/calendar.h"
 
 #include <QGraphicsLayout>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -32,15 +33,6 @@ QCategoryAxis* MonthAxis(QChart& chart)
     axis->setRange(TMonthChart::YearStart, TMonthChart::YearEnd);
     chart::StyleAxis(*axis);
     return axis;
-}
-
-// A line that keeps its points is not drawn again: on a new date at the same place only the date's mark
-// moves.
-void ReplacePoints(QXYSeries& series, const QList<QPointF>& points)
-{
-    if (series.points() != points) {
-        series.replace(points);
-    }
 }
 
 } // namespace
@@ -95,7 +87,7 @@ void TMonthChart::SetLeftSpan(chart::TAxisSpan span)
 void TMonthChart::AddLine(const QList<QPointF>& points, const QPen& pen, const QString& legend)
 {
     QLineSeries& line = m_series.Line(legend);
-    ReplacePoints(line, points);
+    Place(line, points);
     line.setPen(pen);
 }
 
@@ -103,8 +95,8 @@ void TMonthChart::AddBand(const QList<QPointF>& upper, const QList<QPointF>& low
                           const QString& legend)
 {
     QAreaSeries& band = m_series.Band(legend);
-    ReplacePoints(*band.upperSeries(), upper);
-    ReplacePoints(*band.lowerSeries(), lower);
+    Place(*band.upperSeries(), upper);
+    Place(*band.lowerSeries(), lower);
     band.setBrush(fill);
     band.setPen(Qt::NoPen);
 }
@@ -116,11 +108,28 @@ void TMonthChart::AddDayLine(std::int32_t day, const QPen& pen, const QString& l
     AddLine({{x, span.Min}, {x, span.Max}}, pen, legend);
 }
 
+// A line that keeps its points is not drawn again: on a new date at the same place only the date's mark
+// moves. Another line leaves its old points at once and gets its new ones after the layout, so that Qt places
+// it once rather than at each round of the layout.
+void TMonthChart::Place(QXYSeries& series, const QList<QPointF>& points)
+{
+    if (series.points() == points) {
+        return;
+    }
+    series.clear();
+    m_waiting.push_back({&series, points});
+}
+
 void TMonthChart::Finish()
 {
     m_series.End();
     m_drawn = true;
+    TakeSize();
     Settle();
+    for (const TWaitingPoints& waiting : m_waiting) {
+        waiting.Series->replace(waiting.Points);
+    }
+    m_waiting.clear();
     AccountForChanges();
 }
 
@@ -149,11 +158,30 @@ void TMonthChart::ShowDayReadout(std::int32_t day, const QList<double>& values, 
 
 void TMonthChart::resizeEvent(QResizeEvent* event)
 {
-    chart::TReadableChart::resizeEvent(event);
-    // An empty chart, as the window is first shown, is laid out by its first drawing.
-    if (m_drawn) {
-        Settle();
+    // As the window is first shown, a chart passes through the sizes of the layouts being set up; it takes
+    // the last one as it is drawn or painted, so that Qt lays it out once rather than at each.
+    if (!m_drawn) {
+        m_sizeWaiting = true;
+        return;
     }
+    chart::TReadableChart::resizeEvent(event);
+    Settle();
+}
+
+void TMonthChart::paintEvent(QPaintEvent* event)
+{
+    TakeSize();
+    chart::TReadableChart::paintEvent(event);
+}
+
+void TMonthChart::TakeSize()
+{
+    if (!m_sizeWaiting) {
+        return;
+    }
+    m_sizeWaiting = false;
+    QResizeEvent resize(size(), QSize());
+    chart::TReadableChart::resizeEvent(&resize);
 }
 
 } // namespace orvelis

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace orvelis {
 
@@ -64,14 +65,26 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // New points for a Qt series, handed over once the drawing's layout has settled.
+    struct TWaitingPoints
+    {
+        QXYSeries* Series;
+        QList<QPointF> Points;
+    };
+
+    void Place(QXYSeries& series, const QList<QPointF>& points);
+    void TakeSize();
     void Settle();
 
     QCategoryAxis* m_monthAxis; // owned by the chart
     chart::TChartAxis m_leftAxis;
     chart::TSeriesPool m_series;
-    bool m_drawn = false; // a drawing has finished
+    std::vector<TWaitingPoints> m_waiting;
+    bool m_drawn = false;       // a drawing has finished
+    bool m_sizeWaiting = false; // resized before the first drawing, the Qt chart not yet
 };
 
 } // namespace orvelis

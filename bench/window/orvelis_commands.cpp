@@ -6,7 +6,8 @@
 // mouse move over the altitude chart to both charts' readouts repainted; and the files the plotted day is
 // given out in, each made and saved as its command does after the dialog: the workbook, the altitude chart
 // as SVG and as PDF, and the day's page as PDF. Prints one "plot-ms T", "export-ms T", "readout-ms T",
-// "xlsx-ms T", "svg-ms T", "pdf-ms T" or "page-ms T" line per run; exits non-zero when a run fails.
+// "xlsx-ms T", "svg-ms T", "pdf-ms T" or "page-ms T" line per run, the plot and the readout each with the CPU
+// time the program's thread spent ("<name>-cpu T"); exits non-zero when a run fails.
 #include "bench/window/command_timing.h"
 #include "bench/window/paint_watch.h"
 
@@ -40,24 +41,6 @@ constexpr int PlotRuns = 201;
 constexpr int ExportRuns = 101;
 constexpr int ReadoutRuns = 201;
 constexpr int FileRuns = 51;
-
-// Clicks the plot button and runs the event loop, as it runs after a real click, until both charts have
-// been repainted on screen; returns the milliseconds that took.
-double TimePlot(QPushButton& button, bench::TPaintWatch& charts)
-{
-    return bench::MillisecondsToPaint(
-        charts, [&button] { button.click(); }, "the charts after a plot");
-}
-
-// Moves the pointer over the chart to `at`, with no button held, and runs the event loop until both
-// readouts have been repainted; returns the milliseconds that took.
-double TimeReadout(TChart& chart, QPoint at, bench::TPaintWatch& readouts)
-{
-    QMouseEvent move(QEvent::MouseMove, at, chart.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    return bench::MillisecondsToPaint(
-        readouts, [&] { QCoreApplication::sendEvent(chart.viewport(), &move); }, "the readouts after a move");
-}
 
 double TimeExport(TChart& chart, const QString& fileName)
 {
@@ -120,20 +103,18 @@ void MeasureCommands(TForm1& form, const QStringList& messages)
     bench::Find<QComboBox>(form, "ComboBox1").setCurrentIndex(5);
 
     bench::TPaintWatch charts({altitude.viewport(), azimuth.viewport()}, nullptr);
-    for (int run = 0; run < PlotRuns; ++run) {
-        std::printf("plot-ms %.3f\n", TimePlot(plotButton, charts));
-        // The loop goes idle between two clicks, as it does between a user's.
-        QCoreApplication::processEvents();
-    }
+    bench::MeasureRuns("plot-ms", PlotRuns, charts, [&plotButton](int) { plotButton.click(); });
     bench::CheckNoMessage(messages);
 
     // Back and forth between two samples' places, so that every move shows another sample.
     bench::TPaintWatch readouts({&altitude.Overlay(), &azimuth.Overlay()}, nullptr);
     const QRect plot = altitude.viewport()->rect();
-    for (int run = 0; run < ReadoutRuns; ++run) {
+    bench::MeasureRuns("readout-ms", ReadoutRuns, readouts, [&](int run) {
         const QPoint at(plot.width() * (run % 2 == 0 ? 1 : 2) / 3, plot.height() / 2);
-        std::printf("readout-ms %.3f\n", TimeReadout(altitude, at, readouts));
-    }
+        QMouseEvent move(QEvent::MouseMove, at, altitude.viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(altitude.viewport(), &move);
+    });
 
     const QTemporaryDir folder;
     if (!folder.isValid()) {
