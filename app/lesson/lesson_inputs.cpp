@@ -69,7 +69,7 @@ TReading<long double> ReadTilt(const QString& text, char32_t decimalSeparator)
 
 TReading<solar::TMonthDay> ReadDate(const QString& text)
 {
-    static const QRegularExpression numbers(QStringLiteral("^(\\d{1,2})[. /](\\d{1,2})$"));
+    static const QRegularExpression numbers(QStringLiteral("^(\\d{1,2})[.,/ ](\\d{1,2})$"));
     static const QRegularExpression named(QStringLiteral("^(\\d{1,2}) +(\\S+)$"));
     const QString date = text.simplified();
     int month = -1;

@@ -26,7 +26,8 @@ TReading<long double> ReadLatitude(const QString& text, char32_t decimalSeparato
 // An axis tilt from 0 to 40 degrees, in radians, read as the main window reads its tilt.
 TReading<long double> ReadTilt(const QString& text, char32_t decimalSeparator);
 
-// A date of the model's year: "22 июня", "22.06" or "22 06".
+// A date of the model's year: "22 июня", or the day and month as numbers, "22.06", "22,06", "22/06" or "22
+// 06".
 TReading<solar::TMonthDay> ReadDate(const QString& text);
 
 } // namespace orvelis

@@ -12,6 +12,7 @@
 #include "app/export/start_folder.h"
 #include "app/export/widget_export.h"
 #include "app/help/help_window.h"
+#include "app/lesson/lesson_entry.h"
 #include "app/reading/chart_description.h"
 #include "app/reading/day_readout.h"
 #include "app/reading/day_summary.h"
@@ -105,6 +106,8 @@ TForm1::TForm1(QWidget* parent)
     m_yearEntry = new orvelis::TYearEntry(*this, m_format);
     connect(this, &TForm1::dayPlotted, m_yearEntry, &orvelis::TYearEntry::Plotted);
     connect(m_yearEntry, &orvelis::TYearEntry::dateChosen, this, &TForm1::PlotDate);
+    m_lessonEntry = new orvelis::TLessonEntry(*this, m_format);
+    connect(this, &TForm1::dayPlotted, m_lessonEntry, &orvelis::TLessonEntry::Plotted);
     CreateWindowEntries();
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
@@ -213,6 +216,7 @@ void TForm1::CreateChartMenu(TChart& chart)
         menu->Insert(entry);
     }
     menu->Insert(&m_yearEntry->Entry());
+    menu->Insert(&m_lessonEntry->Entry());
     menu->Share(m_comparison->PinAction());
     menu->Share(m_comparison->UnpinAction());
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });

@@ -25,6 +25,7 @@ class TLineSeries;
 namespace orvelis {
 class TComparison;
 class TDayReadout;
+class TLessonEntry;
 class TYearEntry;
 struct TDayPage;
 } // namespace orvelis
@@ -76,6 +77,8 @@ public:
 
     // The way into the year window "Солнце за год".
     orvelis::TYearEntry& YearEntry() const { return *m_yearEntry; }
+    // The way into the lesson's table "Таблица для урока".
+    orvelis::TLessonEntry& LessonEntry() const { return *m_lessonEntry; }
 
 signals:
     // An accepted plot has put this day on the charts.
@@ -109,7 +112,8 @@ private:
     std::unique_ptr<orvelis::TDayReadout> m_readout;    // reads m_plotted.Samples and the pins
     // The data entries of both charts' menus, enabled while there is a run to give out.
     std::vector<QAction*> m_dataActions;
-    orvelis::TYearEntry* m_yearEntry; // owned by the window
+    orvelis::TYearEntry* m_yearEntry;     // owned by the window
+    orvelis::TLessonEntry* m_lessonEntry; // owned by the window
     // The entries both charts' menus share, whose shortcuts work anywhere in the window.
     std::vector<QAction*> m_windowEntries;
 };

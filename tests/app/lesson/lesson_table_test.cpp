@@ -207,6 +207,7 @@ void TLessonTableTest::ReadsDates_data()
     QTest::newRow("genitive name") << "22 июня" << 22 << 5 << QString();
     QTest::newRow("capitalised name") << "1 Марта" << 1 << 2 << QString();
     QTest::newRow("day and month numbers") << "23.09" << 23 << 8 << QString();
+    QTest::newRow("with a comma") << "23,09" << 23 << 8 << QString();
     QTest::newRow("with a blank") << " 5 01 " << 5 << 0 << QString();
     QTest::newRow("no leap day") << "29.02" << 0 << 0 << Text(solar::messages::DayNotInMonth);
     QTest::newRow("31 April") << "31 апреля" << 0 << 0 << Text(solar::messages::DayNotInMonth);
