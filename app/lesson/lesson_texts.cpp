@@ -44,6 +44,14 @@ int ShownDayMinutes(const solar::TDayEvents& events)
     return MinutesAboveHorizon(events.Crossings);
 }
 
+// The date with its day joined to its month by a figure space, which does not break either: a Russian
+// spreadsheet keeps these words, where it reads "22 июня", even with a no-break space, as a date of the year
+// it is opened in.
+QString DateWords(const solar::TMonthDay& date)
+{
+    return DateText(date).replace(QLatin1Char(' '), QChar(0x2007));
+}
+
 TTableColumn Numbers(const QString& header, int decimals, bool exact = false)
 {
     return {header, decimals, exact, {}, {}};
@@ -114,7 +122,7 @@ TTable LessonTable(const TLessonSetup& setup, const std::vector<TLessonRow>& row
     constexpr std::size_t GroupWidth = 6;
     for (const TLessonRow& row : rows) {
         columns[0].Values.push_back(Degrees(row.Latitude));
-        columns[1].Words.push_back(DateText(row.Date));
+        columns[1].Words.push_back(DateWords(row.Date));
         for (std::size_t group = 0; group < row.Days.size(); ++group) {
             const TLessonDay& day = row.Days[group];
             TTableColumn* column = &columns[2 + group * GroupWidth];

@@ -165,7 +165,7 @@ void TLessonTableTest::TableForFiles()
     QVERIFY(!table.Columns[2].Values[pole].has_value());
     QCOMPARE(table.Columns[7].Words[pole], QStringLiteral("полярный день"));
     QCOMPARE(*table.Columns[0].Values[pole], 90.0);
-    QCOMPARE(table.Columns[1].Words[pole], QStringLiteral("22 июня"));
+    QCOMPARE(table.Columns[1].Words[pole], QStringLiteral("22\u2007июня")); // a spreadsheet keeps it as words
 }
 
 void TLessonTableTest::ReadsLatitudes_data()

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -60,6 +61,7 @@ private slots:
     void comparisonTiltIsChangedAndRemoved();
     void copyGivesTabTextWithHeaders();
     void savedCsvKeepsNumbersAndWords();
+    void spreadsheetFilesFollowTheRegion();
     void pdfPageHasTheTitleAndTheTable();
 
 private:
@@ -267,7 +269,7 @@ void LessonWindowTest::copyGivesTabTextWithHeaders()
     QCOMPARE(header[13], QStringLiteral("Полярное состояние при наклоне 0°"));
     const QStringList pole = lines[26].split(QLatin1Char('\t'));
     QCOMPARE(pole[0], Regional("90.00"));
-    QCOMPARE(pole[1], QStringLiteral("22 июня"));
+    QCOMPARE(pole[1], QStringLiteral("22\u2007июня"));
     QCOMPARE(pole[2], QString()); // no sunrise
     QCOMPARE(pole[7], QStringLiteral("полярный день"));
 }
@@ -288,9 +290,40 @@ void LessonWindowTest::savedCsvKeepsNumbersAndWords()
         QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 33);
     QVERIFY(lines[0].startsWith(Regional("\"Широта, град\",Дата,\"Восход, ч при наклоне 23.5°\"")));
-    QVERIFY2(lines[14].startsWith(QStringLiteral("56.1,22 июня,")), qPrintable(lines[14]));
-    QVERIFY2(lines[26].startsWith(QStringLiteral("90,22 июня,,,24,")), qPrintable(lines[26])); // polar day
+    QVERIFY2(lines[14].startsWith(QStringLiteral("56.1,22\u2007июня,")), qPrintable(lines[14]));
+    QVERIFY2(lines[26].startsWith(QStringLiteral("90,22\u2007июня,,,24,")),
+             qPrintable(lines[26])); // polar day
     QVERIFY(lines[26].contains(QStringLiteral(",полярный день,")));
+    QVERIFY(m_window->Errors.isEmpty());
+}
+
+// The regional CSV writes the region's decimals with its list separator, and the workbook is one, whole.
+void LessonWindowTest::spreadsheetFilesFollowTheRegion()
+{
+    m_window->Plot(QStringLiteral("22"), June);
+    orvelis::TLessonWindow& window = Open();
+    QTemporaryDir folder;
+    const QString into = folder.path();
+    for (const auto& [type, name] : {std::pair{orvelis::TDataFileType::SpreadsheetCsv, "regional.csv"},
+                                     std::pair{orvelis::TDataFileType::Workbook, "lesson.xlsx"}}) {
+        window.DataSaveDialog.Ask = [&, type = type, name = name](const QString&, const QString&) {
+            window.DataSaveDialog.FilterIndex = static_cast<int>(type);
+            return std::optional<QString>(QDir(into).filePath(QString::fromLatin1(name)));
+        };
+        QTest::keyClick(&Table(), Qt::Key_S, Qt::ControlModifier);
+    }
+    QFile csv(QDir(into).filePath(QStringLiteral("regional.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QString list =
+        regional_text::Separator() == QStringLiteral(",") ? QStringLiteral(";") : QStringLiteral(",");
+    QCOMPARE(lines.size(), 34); // the inputs, the header, the rows
+    QVERIFY2(lines[15].startsWith(Regional("56.10") + list + QStringLiteral("22\u2007июня") + list),
+             qPrintable(lines[15]));
+    QFile workbook(QDir(into).filePath(QStringLiteral("lesson.xlsx")));
+    QVERIFY(workbook.open(QIODevice::ReadOnly));
+    QVERIFY(workbook.read(4) == QByteArray("PK\x03\x04"));
     QVERIFY(m_window->Errors.isEmpty());
 }
 
