@@ -52,6 +52,16 @@ void SetItem(QListWidgetItem& item, const QString& text)
     item.setText(text);
 }
 
+// What a screen reader says of a cell. Orca reads a table's row cell by cell without its headers, so each
+// cell says its column's, and the row's first its row's too: "0°, 21 марта; восход при наклоне 23,5°: 6:00".
+QString SpokenCell(const QString& rowHeader, const QString& columnHeader, const QString& text)
+{
+    QString column = columnHeader;
+    column.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString cell = column + QStringLiteral(": ") + text;
+    return rowHeader.isEmpty() ? cell : rowHeader + QStringLiteral("; ") + cell;
+}
+
 QStringList TakenTexts(const QListWidget& list)
 {
     QStringList texts;
@@ -109,6 +119,7 @@ TLessonWindow::TLessonWindow(QWidget& owner, const TRegionalFormat& format)
     layout->addLayout(comparison);
     layout->addLayout(body, 1);
     CreateActions();
+    OrderTabs();
     resize(WindowSize);
 
     connect(m_compare, &QCheckBox::toggled, this, [this] { ComparisonEdited(); });
@@ -147,6 +158,19 @@ QWidget* TLessonWindow::ListPanel(const QString& caption, QListWidget& list, con
     layout->addWidget(add);
     connect(add, &QPushButton::clicked, this, [this, &list] { AddItem(list); });
     return panel;
+}
+
+// Tab goes as the eye reads: each list with its button, the comparison, the table, then its commands.
+void TLessonWindow::OrderTabs()
+{
+    const std::vector<QWidget*> order{
+        m_latitudes, findChild<QPushButton*>(QStringLiteral("LessonAddLatitude")),
+        m_dates,     findChild<QPushButton*>(QStringLiteral("LessonAddDate")),
+        m_compare,   m_comparisonTilt,
+        m_table};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void TLessonWindow::CreateActions()
@@ -227,6 +251,8 @@ void TLessonWindow::FillLists()
         SetItem(*item, DateText(date));
     }
     m_comparisonTilt->setText(InputNumber(m_setup.ComparisonTilt.value_or(ControlTilt), m_format));
+    m_latitudes->setCurrentRow(0);
+    m_dates->setCurrentRow(0);
 }
 
 void TLessonWindow::AddItem(QListWidget& list)
@@ -337,20 +363,25 @@ void TLessonWindow::Refresh()
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     m_table->setHorizontalHeaderLabels(headers);
     QStringList rowHeaders;
-    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
+    for (int row = 0; row < m_table->rowCount(); ++row) {
         const TLessonRow& lessonRow = m_rows[static_cast<std::size_t>(row)];
         rowHeaders.push_back(LessonRowHeader(lessonRow, m_format));
-        int column = 0;
+        QStringList cells;
         for (const TLessonDay& day : lessonRow.Days) {
-            for (const QString& text : LessonCells(day, m_format)) {
-                auto* item = new QTableWidgetItem(text);
-                item->setTextAlignment(Qt::AlignCenter);
-                m_table->setItem(row, column++, item);
-            }
+            cells.append(LessonCells(day, m_format));
+        }
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setData(Qt::AccessibleTextRole, SpokenCell(column == 0 ? rowHeaders.back() : QString(),
+                                                             headers[column], cells[column]));
+            m_table->setItem(row, column, item);
         }
     }
     m_table->setVerticalHeaderLabels(rowHeaders);
     m_table->resizeColumnsToContents();
+    // A current cell, so that the arrow keys start from the first one.
+    m_table->setCurrentCell(0, 0);
 }
 
 TLessonPage TLessonWindow::Page() const

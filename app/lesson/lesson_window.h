@@ -68,6 +68,7 @@ private:
     void ReadLists();
     void Refresh();
     void CreateActions();
+    void OrderTabs();
     TLessonPage Page() const;
 
     QWidget& m_owner;

@@ -12,6 +12,7 @@
 #include "solar/messages.h"
 #include "tests/support/months.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -55,6 +56,7 @@ private slots:
     void cleanup() { m_window.reset(); }
     void entryWaitsForAPlotAndSitsInBothChartMenus();
     void defaultTableFollowsEachPlot();
+    void screenReaderHearsATableWithHeaders();
     void listsAreEditedByKeys_data();
     void listsAreEditedByKeys();
     void itemsAreAddedAndRemovedByKeys();
@@ -142,6 +144,26 @@ void LessonWindowTest::defaultTableFollowsEachPlot()
     QCOMPARE(RowHeader(12), Regional("10°, 21 марта"));
     QCOMPARE(RowHeader(16), Regional("50°, 21 марта"));
     QCOMPARE(Table().horizontalHeaderItem(5)->text(), Regional("Восход\nпри наклоне 0°"));
+}
+
+// A table to assistive technology, its headers its own; a cell read on its own, as Orca reads a row, says
+// its headers too.
+void LessonWindowTest::screenReaderHearsATableWithHeaders()
+{
+    m_window->Plot(QStringLiteral("22"), June);
+    Open();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Table());
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QCOMPARE(cells->rowCount(), 32);
+    QAccessibleTableCellInterface* cell = cells->cellAt(13, 2)->tableCellInterface();
+    QCOMPARE(cell->rowHeaderCells().front()->text(QAccessible::Name), Regional("56.1°, 22 июня"));
+    QCOMPARE(cell->columnHeaderCells().front()->text(QAccessible::Name),
+             Regional("Долгота дня\nпри наклоне 23.5°"));
+    QCOMPARE(cells->cellAt(13, 2)->text(QAccessible::Name),
+             Regional("Долгота дня при наклоне 23.5°: 17 ч 23 мин"));
+    QCOMPARE(cells->cellAt(13, 0)->text(QAccessible::Name),
+             Regional("56.1°, 22 июня; Восход при наклоне 23.5°: 3:18"));
 }
 
 void LessonWindowTest::listsAreEditedByKeys_data()
@@ -303,16 +325,16 @@ void LessonWindowTest::spreadsheetFilesFollowTheRegion()
     m_window->Plot(QStringLiteral("22"), June);
     orvelis::TLessonWindow& window = Open();
     QTemporaryDir folder;
-    const QString into = folder.path();
+    const QDir into(folder.path());
     for (const auto& [type, name] : {std::pair{orvelis::TDataFileType::SpreadsheetCsv, "regional.csv"},
                                      std::pair{orvelis::TDataFileType::Workbook, "lesson.xlsx"}}) {
         window.DataSaveDialog.Ask = [&, type = type, name = name](const QString&, const QString&) {
             window.DataSaveDialog.FilterIndex = static_cast<int>(type);
-            return std::optional<QString>(QDir(into).filePath(QString::fromLatin1(name)));
+            return std::optional<QString>(into.filePath(QString::fromLatin1(name)));
         };
         QTest::keyClick(&Table(), Qt::Key_S, Qt::ControlModifier);
     }
-    QFile csv(QDir(into).filePath(QStringLiteral("regional.csv")));
+    QFile csv(into.filePath(QStringLiteral("regional.csv")));
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines =
         QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -321,7 +343,7 @@ void LessonWindowTest::spreadsheetFilesFollowTheRegion()
     QCOMPARE(lines.size(), 34); // the inputs, the header, the rows
     QVERIFY2(lines[15].startsWith(Regional("56.10") + list + QStringLiteral("22\u2007июня") + list),
              qPrintable(lines[15]));
-    QFile workbook(QDir(into).filePath(QStringLiteral("lesson.xlsx")));
+    QFile workbook(into.filePath(QStringLiteral("lesson.xlsx")));
     QVERIFY(workbook.open(QIODevice::ReadOnly));
     QVERIFY(workbook.read(4) == QByteArray("PK\x03\x04"));
     QVERIFY(m_window->Errors.isEmpty());
