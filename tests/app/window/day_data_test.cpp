@@ -92,10 +92,12 @@ private:
         return window.Find<QMenu>((QByteArray(chart) + "Menu").constData());
     }
     // Where a menu asked for at `at` opens: there, or moved back onto the screen where it would reach past
-    // the screen's right edge.
+    // the screen's right or bottom edge.
     static QPoint OpenedAt(const QMenu& menu, QPoint at)
     {
-        return {std::min(at.x(), menu.screen()->availableGeometry().right() + 1 - menu.width()), at.y()};
+        const QRect screen = menu.screen()->availableGeometry();
+        return {std::min(at.x(), screen.right() + 1 - menu.width()),
+                std::min(at.y(), screen.bottom() + 1 - menu.height())};
     }
     // The menu entry of that text, opened by a right click as a user opens it.
     static QAction* Entry(const TWindowFixture& window, const char* chart, const QString& text)
@@ -125,6 +127,7 @@ const QString SaveImage = QStringLiteral("Сохранить изображен�
 const QString Print = QStringLiteral("Печать…");
 const QString SavePage = QStringLiteral("Сохранить страницу PDF…");
 const QString Year = QStringLiteral("Солнце за год…");
+const QString Lesson = QStringLiteral("Таблица для урока…");
 const QString Help = QStringLiteral("Справка");
 const QString Pin = QStringLiteral("Закрепить для сравнения");
 const QString Unpin = QStringLiteral("Убрать закреплённые");
@@ -326,8 +329,8 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, SaveImage, Print, SavePage, Year, Pin,
-                                     Unpin, Help}));
+        QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, SaveImage, Print, SavePage, Year, Lesson,
+                                     Pin, Unpin, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
