@@ -222,8 +222,7 @@ void TLessonWindow::CreateActions()
 
 void TLessonWindow::Plotted(const solar::TDayInputs& plotted)
 {
-    const bool first = m_setup.Latitudes.empty();
-    m_plotted = plotted;
+    const bool first = !m_latitudesEdited && m_setup.Latitudes.empty() && m_setup.Dates.empty();
     m_setup.Tilt = plotted.Tilt;
     if (first) {
         m_setup = DefaultLesson(plotted.Tilt, plotted.Latitude);

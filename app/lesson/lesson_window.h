@@ -81,7 +81,6 @@ private:
     QTableWidget* m_table;
     TLessonSetup m_setup{};
     std::vector<TLessonRow> m_rows;
-    solar::TDayInputs m_plotted{};
     bool m_latitudesEdited = false;
 };
 

@@ -217,6 +217,10 @@ void LessonWindowTest::listsAreEditedByKeys()
         QVERIFY(m_window->Shown.isEmpty());
         QCOMPARE(RowHeader(list == "LessonDates" ? 1 : 4),
                  Regional(list == "LessonDates" ? "0°, 1 мая" : "-33.9°, 21 марта"));
+        // A new plot keeps what the user made of the lists.
+        m_window->Type(m_window->Edit("Edit2"), Regional("10"));
+        m_window->Press("Button1");
+        QCOMPARE(Texts(edited), want);
     } else {
         QTRY_COMPARE(m_window->Shown, QStringList{message});
     }
