@@ -4,15 +4,14 @@
 #include "app/export/day_page.h"
 
 #include "app/export/chart_image.h"
+#include "app/export/page_out.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPicture>
 #include <QWidget>
 
@@ -119,20 +118,15 @@ void PaintDayPage(QPainter& painter, const QRectF& area, const TDayPage& page)
     painter.restore();
 }
 
+TPageDrawing DayDrawing(const TDayPage& page)
+{
+    return {SetUpDayPage,
+            [&page](QPainter& painter, const QRectF& area) { PaintDayPage(painter, area, page); }};
+}
+
 QByteArray DayPagePdf(const TDayPage& page)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(ScreenDpi);
-    SetUpDayPage(pdf);
-    pdf.setTitle(InputsLine(page.Day, page.Format));
-    pdf.setCreator(QCoreApplication::applicationName());
-    QPainter painter(&pdf);
-    PaintDayPage(painter, QRectF(QPointF(), pdf.pageLayout().paintRectPixels(ScreenDpi).size()), page);
-    painter.end();
-    return bytes;
+    return PagePdf(InputsLine(page.Day, page.Format), DayDrawing(page));
 }
 
 } // namespace orvelis

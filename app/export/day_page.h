@@ -42,4 +42,8 @@ void PaintDayPage(QPainter& painter, const QRectF& area, const TDayPage& page);
 // The page as a one-page PDF file.
 QByteArray DayPagePdf(const TDayPage& page);
 
+struct TPageDrawing;
+// The page's set-up and drawing, for a printer or a PDF writer.
+TPageDrawing DayDrawing(const TDayPage& page);
+
 } // namespace orvelis

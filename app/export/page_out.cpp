@@ -10,21 +10,23 @@
 #include "app/export/save_dialog.h"
 #include "app/export/start_folder.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace orvelis {
 
 const QString PageFileTypes = QStringLiteral("PDF (*.pdf)");
 
-void PrintDayPage(const TPrintDialog& dialog, const TDayPage& page)
+void PrintPage(const TPrintDialog& dialog, const QString& docName, const TPageDrawing& page)
 {
     QPrinter printer;
-    SetUpDayPage(printer);
+    page.SetUp(printer);
     // The job's name, which the dialog offers also as the name of a file to print into.
-    printer.setDocName(QStringLiteral("%1, %2").arg(QCoreApplication::applicationName(), page.Day.Date));
+    printer.setDocName(docName);
     if (!dialog.Execute(printer)) {
         return;
     }
@@ -39,10 +41,32 @@ void PrintDayPage(const TPrintDialog& dialog, const TDayPage& page)
         }
         throw EPrintError(printer.printerName());
     }
-    PaintDayPage(painter, QRectF(QPointF(), printer.pageLayout().paintRectPixels(ScreenDpi).size()), page);
+    page.Paint(painter, QRectF(QPointF(), printer.pageLayout().paintRectPixels(ScreenDpi).size()));
     if (!painter.end()) {
         throw EPrintError(printer.printerName());
     }
+}
+
+QByteArray PagePdf(const QString& title, const TPageDrawing& page)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(ScreenDpi);
+    page.SetUp(pdf);
+    pdf.setTitle(title);
+    pdf.setCreator(QCoreApplication::applicationName());
+    QPainter painter(&pdf);
+    page.Paint(painter, QRectF(QPointF(), pdf.pageLayout().paintRectPixels(ScreenDpi).size()));
+    painter.end();
+    return bytes;
+}
+
+void PrintDayPage(const TPrintDialog& dialog, const TDayPage& page)
+{
+    PrintPage(dialog, QStringLiteral("%1, %2").arg(QCoreApplication::applicationName(), page.Day.Date),
+              DayDrawing(page));
 }
 
 void SaveDayPage(TSaveDialog& dialog, const TDayPage& page)

@@ -14,6 +14,7 @@
 #include "app/export/start_folder.h"
 #include "app/export/widget_export.h"
 #include "app/help/help_window.h"
+#include "app/lesson/lesson_entry.h"
 #include "app/reading/chart_description.h"
 #include "app/reading/day_readout.h"
 #include "app/reading/day_summary.h"
@@ -116,6 +117,8 @@ TForm1::TForm1(QWidget* parent)
     m_energyEntry = new orvelis::TEnergyEntry(*this, m_format);
     connect(this, &TForm1::dayPlotted, m_energyEntry, &orvelis::TEnergyEntry::Plotted);
     connect(m_energyEntry, &orvelis::TEnergyEntry::placeChosen, this, &TForm1::PlotPlace);
+    m_lessonEntry = new orvelis::TLessonEntry(*this, m_format);
+    connect(this, &TForm1::dayPlotted, m_lessonEntry, &orvelis::TLessonEntry::Plotted);
     CreateWindowEntries();
     CreateChartMenu(*ui->Chart1);
     CreateChartMenu(*ui->Chart2);
@@ -228,6 +231,7 @@ void TForm1::CreateChartMenu(TChart& chart)
     menu->Insert(&m_yearEntry->Entry());
     menu->Insert(&m_seasonEntry->Entry());
     menu->Insert(&m_energyEntry->Entry());
+    menu->Insert(&m_lessonEntry->Entry());
     menu->Share(m_comparison->PinAction());
     menu->Share(m_comparison->UnpinAction());
     menu->Add(QStringLiteral("Справка"), [this] { orvelis::ShowHelp(*this); });

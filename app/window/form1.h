@@ -27,6 +27,7 @@ namespace orvelis {
 class TComparison;
 class TDayReadout;
 class TSeasonEntry;
+class TLessonEntry;
 class TYearEntry;
 class TEnergyEntry;
 struct TDayPage;
@@ -83,6 +84,8 @@ public:
     orvelis::TSeasonEntry& SeasonEntry() const { return *m_seasonEntry; }
     // The way into the window "Энергия Солнца".
     orvelis::TEnergyEntry& EnergyEntry() const { return *m_energyEntry; }
+    // The way into the lesson's table "Таблица для урока".
+    orvelis::TLessonEntry& LessonEntry() const { return *m_lessonEntry; }
 
 signals:
     // An accepted plot has put this day on the charts.
@@ -120,6 +123,7 @@ private:
     std::vector<QAction*> m_dataActions;
     orvelis::TYearEntry* m_yearEntry;     // owned by the window
     orvelis::TEnergyEntry* m_energyEntry; // owned by the window
+    orvelis::TLessonEntry* m_lessonEntry; // owned by the window
     // The entries both charts' menus share, whose shortcuts work anywhere in the window.
     std::vector<QAction*> m_windowEntries;
     // Owned by the window.

@@ -92,10 +92,12 @@ private:
         return window.Find<QMenu>((QByteArray(chart) + "Menu").constData());
     }
     // Where a menu asked for at `at` opens: there, or moved back onto the screen where it would reach past
-    // the screen's right edge.
+    // the screen's right or bottom edge.
     static QPoint OpenedAt(const QMenu& menu, QPoint at)
     {
-        return {std::min(at.x(), menu.screen()->availableGeometry().right() + 1 - menu.width()), at.y()};
+        const QRect screen = menu.screen()->availableGeometry();
+        return {std::min(at.x(), screen.right() + 1 - menu.width()),
+                std::min(at.y(), screen.bottom() + 1 - menu.height())};
     }
     // The menu entry of that text, opened by a right click as a user opens it.
     static QAction* Entry(const TWindowFixture& window, const char* chart, const QString& text)
@@ -127,6 +129,7 @@ const QString SavePage = QStringLiteral("Сохранить страницу PDF
 const QString Year = QStringLiteral("Солнце за год…");
 const QString Orbit = QStringLiteral("Орбита и освещение…");
 const QString Energy = QStringLiteral("Энергия Солнца…");
+const QString Lesson = QStringLiteral("Таблица для урока…");
 const QString Help = QStringLiteral("Справка");
 const QString Pin = QStringLiteral("Закрепить для сравнения");
 const QString Unpin = QStringLiteral("Убрать закреплённые");
@@ -329,7 +332,7 @@ void DayDataTest::menuOpensOnARightClickWithItsEntries()
             texts << action->text();
         }
         QCOMPARE(texts, QStringList({CopyData, CopyImage, SaveData, SaveImage, Print, SavePage, Year, Orbit,
-                                     Energy, Pin, Unpin, Help}));
+                                     Energy, Lesson, Pin, Unpin, Help}));
         menu->hide();
     }
     // A right click on the altitude chart runs no plot.
