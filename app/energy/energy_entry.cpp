@@ -4,39 +4,18 @@
 #include "app/energy/energy_entry.h"
 
 #include "app/energy/energy_window.h"
-#include "app/shell/application.h"
+#include "app/shell/window_entry.h"
 
 #include <QAction>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QWidget>
 
 namespace orvelis {
 
 TEnergyEntry::TEnergyEntry(QWidget& window, const TRegionalFormat& format)
     : QObject(&window), m_window(window), m_format(format),
-      m_entry(new QAction(QStringLiteral("Энергия Солнца…"), &window))
+      m_entry(NewWindowEntry(window, QStringLiteral("Энергия Солнца…"), QStringLiteral("EnergyEntry"),
+                             QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Open(); }))
 {
-    m_entry->setObjectName(QStringLiteral("EnergyEntry"));
-    m_entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_entry->setShortcutContext(Qt::WindowShortcut);
-    m_entry->setEnabled(false);
-    window.addAction(m_entry);
-    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
-        field->installEventFilter(this);
-    }
-    connect(m_entry, &QAction::triggered, this, [this] { RunCommand([this] { Open(); }); });
-}
-
-bool TEnergyEntry::eventFilter(QObject* watched, QEvent* event)
-{
-    // Left unaccepted, the key goes to the window's shortcuts rather than to the field.
-    if (event->type() == QEvent::ShortcutOverride &&
-        m_entry->shortcut().matches(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())) ==
-            QKeySequence::ExactMatch) {
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void TEnergyEntry::Plotted(const solar::TDayInputs& day)

@@ -40,9 +40,6 @@ signals:
     // A point chosen in the energy window, to be plotted: its date, and its latitude when it has one.
     void placeChosen(solar::TMonthDay date, std::optional<double> latitude);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget& m_window;
     const TRegionalFormat& m_format;

@@ -4,7 +4,7 @@
 #include "app/lesson/lesson_entry.h"
 
 #include "app/lesson/lesson_window.h"
-#include "app/shell/application.h"
+#include "app/shell/window_entry.h"
 
 #include <QAction>
 #include <QWidget>
@@ -13,14 +13,9 @@ namespace orvelis {
 
 TLessonEntry::TLessonEntry(QWidget& window, const TRegionalFormat& format)
     : QObject(&window), m_window(window), m_format(format),
-      m_entry(new QAction(QStringLiteral("Таблица для урока…"), &window))
+      m_entry(NewWindowEntry(window, QStringLiteral("Таблица для урока…"), QStringLiteral("LessonEntry"),
+                             QKeySequence(Qt::CTRL | Qt::Key_T), [this] { Open(); }))
 {
-    m_entry->setObjectName(QStringLiteral("LessonEntry"));
-    m_entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    m_entry->setShortcutContext(Qt::WindowShortcut);
-    m_entry->setEnabled(false);
-    window.addAction(m_entry);
-    connect(m_entry, &QAction::triggered, this, [this] { RunCommand([this] { Open(); }); });
 }
 
 void TLessonEntry::Plotted(const solar::TDayInputs& day)

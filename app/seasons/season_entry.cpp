@@ -8,7 +8,7 @@
 #include "app/reading/day_readout.h"
 #include "app/seasons/season_play.h"
 #include "app/seasons/season_window.h"
-#include "app/shell/application.h"
+#include "app/shell/window_entry.h"
 
 #include <QAction>
 #include <QWidget>
@@ -18,15 +18,9 @@ namespace orvelis {
 TSeasonEntry::TSeasonEntry(QWidget& window, const TPlottedDay& plotted, TDayReadout& readout,
                            const TRegionalFormat& format, std::function<void()> plot)
     : QObject(&window), m_window(window), m_plotted(plotted), m_readout(readout), m_format(format),
-      m_entry(new QAction(QStringLiteral("Орбита и освещение…"), &window))
+      m_entry(NewWindowEntry(window, QStringLiteral("Орбита и освещение…"), QStringLiteral("SeasonEntry"),
+                             QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Open(); }))
 {
-    m_entry->setObjectName(QStringLiteral("SeasonEntry"));
-    m_entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_entry->setShortcutContext(Qt::WindowShortcut);
-    m_entry->setEnabled(false);
-    window.addAction(m_entry);
-    connect(m_entry, &QAction::triggered, this, [this] { RunCommand([this] { Open(); }); });
-
     m_play = new TSeasonPlay(this, {std::move(plot),
                                     [this](const solar::TMonthDay& date) { emit dateChosen(date); },
                                     [this] { return static_cast<int>(m_plotted.Samples.size()); },

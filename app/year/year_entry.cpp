@@ -3,40 +3,19 @@
 
 #include "app/year/year_entry.h"
 
-#include "app/shell/application.h"
+#include "app/shell/window_entry.h"
 #include "app/year/year_window.h"
 
 #include <QAction>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QWidget>
 
 namespace orvelis {
 
 TYearEntry::TYearEntry(QWidget& window, const TRegionalFormat& format)
     : QObject(&window), m_window(window), m_format(format),
-      m_entry(new QAction(QStringLiteral("Солнце за год…"), &window))
+      m_entry(NewWindowEntry(window, QStringLiteral("Солнце за год…"), QStringLiteral("YearEntry"),
+                             QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Open(); }))
 {
-    m_entry->setObjectName(QStringLiteral("YearEntry"));
-    m_entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    m_entry->setShortcutContext(Qt::WindowShortcut);
-    m_entry->setEnabled(false);
-    window.addAction(m_entry);
-    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
-        field->installEventFilter(this);
-    }
-    connect(m_entry, &QAction::triggered, this, [this] { RunCommand([this] { Open(); }); });
-}
-
-bool TYearEntry::eventFilter(QObject* watched, QEvent* event)
-{
-    // Left unaccepted, the key goes to the window's shortcuts rather than to the field.
-    if (event->type() == QEvent::ShortcutOverride &&
-        m_entry->shortcut().matches(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())) ==
-            QKeySequence::ExactMatch) {
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void TYearEntry::Plotted(const solar::TDayInputs& day)

@@ -43,9 +43,6 @@ signals:
     // A day chosen in the year window, to be plotted.
     void dateChosen(solar::TMonthDay date);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget& m_window;
     const TRegionalFormat& m_format;
