@@ -238,7 +238,7 @@ void TChart::TrackPointer(QPoint at)
 {
     const QPointF inChart = chart()->mapFromScene(mapToScene(at));
     if (chart()->plotArea().contains(inChart)) {
-        emit pointedAt(m_navigation.ValueAt(at).x());
+        emit pointedAt(at);
     } else {
         emit pointerLeft();
     }

@@ -113,10 +113,9 @@ signals:
     // The left button was released over the chart; sent before the chart handles the release itself, so a
     // zoom drag's end comes after whatever the receivers do.
     void released();
-    // The pointer moved over the plot with no button held, at bottom-axis value x. Besides, as any readable
-    // view: menuRequested, for a right click only as the button is released without a move in between (a
-    // right drag pans); pointerLeft, also as a drag begins; readoutKey for Left, Right, Home, End and Escape.
-    void pointedAt(double x);
+    // Besides, as any readable view: pointedAt, over the plot only; menuRequested, for a right click only as
+    // the button is released without a move in between (a right drag pans); pointerLeft, also as a drag
+    // begins; readoutKey for Left, Right, Home, End and Escape.
 
 protected:
     bool event(QEvent* event) override;

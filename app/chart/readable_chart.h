@@ -30,8 +30,6 @@ public:
     bool InPlot(QPoint at) const;
 
 signals:
-    // The pointer moved over the viewport with no button held.
-    void pointedAt(QPoint at);
     // A left double click in the viewport.
     void doubleClicked(QPoint at);
 

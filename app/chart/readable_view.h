@@ -44,6 +44,9 @@ public:
 signals:
     // A context menu is asked for, at a place in global screen pixels.
     void menuRequested(QPoint globalAt);
+    // The reader points at a place of the viewport: the pointer moved there with no button held (a main
+    // chart tells only places in its plot).
+    void pointedAt(QPoint at);
     // The pointer left the viewport.
     void pointerLeft();
     // A readout key was pressed while the view had the focus.

@@ -19,7 +19,8 @@ TDayReadout::TDayReadout(TChart& altitudeChart, TChart& azimuthChart,
       m_format(format)
 {
     for (TChart* chart : {&altitudeChart, &azimuthChart}) {
-        connect(chart, &TChart::pointedAt, this, [this, chart](double x) { PointedAt(*chart, x); });
+        connect(chart, &TChart::pointedAt, this,
+                [this, chart](QPoint at) { PointedAt(*chart, chart->Navigation().ValueAt(at).x()); });
         connect(chart, &TChart::pointerLeft, this, &TDayReadout::Hide);
         connect(chart, &TChart::readoutKey, this, [this, chart](int key) { Key(*chart, key); });
     }
