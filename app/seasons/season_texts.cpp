@@ -15,23 +15,16 @@
 namespace orvelis {
 namespace {
 
-// "23,44°".
-QString Angle(double degrees, const TRegionalFormat& format, int decimals = 2)
-{
-    const double shown = std::fabs(degrees) < 0.5 * std::pow(10, -decimals) ? 0.0 : degrees;
-    return format.Fixed(shown, decimals) + QStringLiteral("°");
-}
-
 // "66,56° с. ш." or "ю. ш.".
 QString Latitude(double degrees, const TRegionalFormat& format, bool north)
 {
-    return Angle(degrees, format) + (north ? QStringLiteral(" с. ш.") : QStringLiteral(" ю. ш."));
+    return AngleText(degrees, format) + (north ? QStringLiteral(" с. ш.") : QStringLiteral(" ю. ш."));
 }
 
 // The same as a screen reader speaks it: "66,56° северной широты".
 QString LatitudeWords(double degrees, const TRegionalFormat& format, bool north)
 {
-    return Angle(degrees, format) +
+    return AngleText(degrees, format) +
            (north ? QStringLiteral(" северной широты") : QStringLiteral(" южной широты"));
 }
 
@@ -111,30 +104,30 @@ TSeasonTexts SeasonTexts(const TPlottedDay& day, const TSeasonPicture& picture,
         labels.MarkNames[k] = MarkName(picture.Orbit.Marks[k], k);
     }
     labels.CircleNames = {QStringLiteral("экватор"),
-                          QStringLiteral("тропики, ±") + Angle(geometry.Tropic, format),
-                          QStringLiteral("полярные круги, ±") + Angle(geometry.PolarCircle, format),
+                          QStringLiteral("тропики, ±") + AngleText(geometry.Tropic, format),
+                          QStringLiteral("полярные круги, ±") + AngleText(geometry.PolarCircle, format),
                           QStringLiteral("параллель места, ") + latitude};
     labels.Numbers = {
         QStringLiteral("Дата: ") + day.Date,
-        QStringLiteral("Склонение Солнца: ") + Angle(geometry.Declination, format),
+        QStringLiteral("Склонение Солнца: ") + AngleText(geometry.Declination, format),
         QStringLiteral("Солнце в зените над ") +
             Latitude(std::fabs(geometry.SubsolarLatitude), format, geometry.SubsolarLatitude >= 0),
-        QStringLiteral("Высота Солнца в полдень: ") + Angle(geometry.NoonHeight, format),
+        QStringLiteral("Высота Солнца в полдень: ") + AngleText(geometry.NoonHeight, format),
         QStringLiteral("Долгота дня %1: освещено %2 параллели").arg(hours, share),
         polar.Line,
         observer,
     };
     texts.Name = QStringLiteral("Орбита и освещение, %1: склонение Солнца %2, освещено %3 параллели. %4")
-                     .arg(day.Date, Angle(geometry.Declination, format), share, observer);
+                     .arg(day.Date, AngleText(geometry.Declination, format), share, observer);
     texts.Numbers = (QStringList{labels.Caption} + labels.Numbers).join(QLatin1Char('\n'));
     texts.Description =
         QStringLiteral("%1. Склонение Солнца %2: Солнце в зените над %3. На широте %4 освещено %5 параллели, "
                        "день длится %6. %7 Тропики на ±%8, полярные круги на ±%9. %10. Влево и Вправо — "
                        "на день, пробел — играть год, Shift и пробел — играть день.")
-            .arg(labels.Caption, Angle(geometry.Declination, format),
+            .arg(labels.Caption, AngleText(geometry.Declination, format),
                  LatitudeWords(std::fabs(geometry.SubsolarLatitude), format, geometry.SubsolarLatitude >= 0),
-                 latitude, share, hours, polar.Words, Angle(geometry.Tropic, format),
-                 Angle(geometry.PolarCircle, format))
+                 latitude, share, hours, polar.Words, AngleText(geometry.Tropic, format),
+                 AngleText(geometry.PolarCircle, format))
             .arg(observer);
     return texts;
 }
