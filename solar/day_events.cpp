@@ -110,29 +110,51 @@ const std::array<double, SamplesPerDay>& SampleTimes()
     return times;
 }
 
+// The sample time nearest to t (hours, 0 <= t <= 24), the earlier of two as near.
 double NearestSampleTime(double t)
 {
     const std::array<double, SamplesPerDay>& times = SampleTimes();
-    const auto after = std::min(std::lower_bound(times.begin(), times.end(), t), times.end() - 1);
+    // The accumulated times stay within 1e-13 h of 0.2 h apart, so the first time not before t is within one
+    // of the guess: the search needs only the three around it.
+    const auto guess = static_cast<std::ptrdiff_t>(std::clamp(t / 0.2, 0.0, double{SamplesPerDay - 1}));
+    const auto from = times.begin() + std::max<std::ptrdiff_t>(guess - 1, 0);
+    const auto to = times.begin() + std::min<std::ptrdiff_t>(guess + 2, SamplesPerDay);
+    const auto after = std::min(std::lower_bound(from, to, t), times.end() - 1);
     if (after == times.begin()) {
         return *after;
     }
     return *after - t < t - *(after - 1) ? *after : *(after - 1);
 }
 
+// Whether the sample may stand level with the curve's extreme at time t or beyond it. Over a phase distance d
+// the curve's quotient moves away from its extreme by |A| (1 - cos d) >= 0.49 |A| d^2 (|d| is at most
+// 3.1416 / 120, half a sample's step); the two quotients as rounded are each within a few units of 1e-16 of
+// the curve's. Beyond a margin of thousands of those roundings the sample stands lower, to the last bit.
+bool MayRivalTheExtreme(const TCurve& curve, double t, double sample)
+{
+    constexpr Ext Flat = 1e-12; // the quotient's rounding at both points, with the margin
+    const Ext distance = (Ext{sample} - t) * PiApprox / 12;
+    return !(0.49L * std::fabs(curve.A) * distance * distance > Flat);
+}
+
 // The curve's extreme at phase psi, where the product is least (highest Sun) or greatest (lowest). The sample
-// next to it is a candidate too: the rounded curve is flat to its last bits there, and may stand a last bit
-// higher at the sample than at the exact phase.
+// next to it is a candidate too, where it is near enough: the rounded curve is flat to its last bits there,
+// and may stand a last bit higher at the sample than at the exact phase.
 template <class TBeyond>
 TAltitudeAt Extreme(const TPreparedDay& day, const TCurve& curve, Ext psi, TBeyond beyond)
 {
     std::optional<TAltitudeAt> best;
+    const auto consider = [&](double candidate) {
+        const double altitude = ModelAltitude(day, candidate);
+        if (!best || beyond(altitude, best->Altitude)) {
+            best = TAltitudeAt{candidate, altitude};
+        }
+    };
     ForEachTimeAtPhase(curve, psi, [&](double t) {
-        for (const double candidate : {t, NearestSampleTime(t)}) {
-            const double altitude = ModelAltitude(day, candidate);
-            if (!best || beyond(altitude, best->Altitude)) {
-                best = TAltitudeAt{candidate, altitude};
-            }
+        consider(t);
+        const double sample = NearestSampleTime(t);
+        if (MayRivalTheExtreme(curve, t, sample)) {
+            consider(sample);
         }
     });
     return *best; // the span holds a whole turn, so every phase at least once
