@@ -38,10 +38,20 @@ TCurve CurveOf(const TPreparedDay& day)
             std::atan2(Ext{day.Py}, Ext{day.Px}), day.Offset};
 }
 
+// std::floor(x) for |x| < 2^62, without the switches of the x87 rounding mode that std::floor makes, which
+// cost a year's key numbers a tenth of their time: adding 1.5 * 2^63, where a long double's last bit is worth
+// 1, rounds x to the nearest whole number, and that is one too many where it rounded up.
+Ext Floor(Ext x)
+{
+    constexpr Ext Whole = 0x1.8p63L;
+    const Ext nearest = (x + Whole) - Whole;
+    return nearest > x ? nearest - 1 : nearest;
+}
+
 // Calls visit with each solar time within 0..24 h at which the phase is psi modulo a full turn, ascending.
 template <class TVisit> void ForEachTimeAtPhase(const TCurve& c, Ext psi, TVisit visit)
 {
-    const Ext turnsBefore = std::floor((c.Offset * PiApprox / 12 - c.Theta - psi) / Turn);
+    const Ext turnsBefore = Floor((c.Offset * PiApprox / 12 - c.Theta - psi) / Turn);
     // The span is just over one turn long, so it holds one or two of these times.
     for (int n = 0; n < 3; ++n) {
         const Ext rotation = (turnsBefore + n) * Turn + c.Theta + psi; // the sampler's H, radians
