@@ -71,8 +71,8 @@ private:
 
     std::optional<TSeasonPicture> m_picture;
     TSeasonLabels m_labels;
-    // The still layer on the screen, kept while the date runs at one tilt; pictures for files are drawn
-    // whole.
+    // The still layer of bitmaps, the screen's included, kept while the date runs at one tilt; an SVG or a
+    // PDF is drawn whole.
     std::optional<TStillKey> m_stillKey;
     QPixmap m_still;
 };
