@@ -38,10 +38,20 @@ TCurve CurveOf(const TPreparedDay& day)
             std::atan2(Ext{day.Py}, Ext{day.Px}), day.Offset};
 }
 
+// std::floor(x) for |x| < 2^62, without the switches of the x87 rounding mode that std::floor makes, which
+// cost a year's key numbers a tenth of their time: adding 1.5 * 2^63, where a long double's last bit is worth
+// 1, rounds x to the nearest whole number, and that is one too many where it rounded up.
+Ext Floor(Ext x)
+{
+    constexpr Ext Whole = 0x1.8p63L;
+    const Ext nearest = (x + Whole) - Whole;
+    return nearest > x ? nearest - 1 : nearest;
+}
+
 // Calls visit with each solar time within 0..24 h at which the phase is psi modulo a full turn, ascending.
 template <class TVisit> void ForEachTimeAtPhase(const TCurve& c, Ext psi, TVisit visit)
 {
-    const Ext turnsBefore = std::floor((c.Offset * PiApprox / 12 - c.Theta - psi) / Turn);
+    const Ext turnsBefore = Floor((c.Offset * PiApprox / 12 - c.Theta - psi) / Turn);
     // The span is just over one turn long, so it holds one or two of these times.
     for (int n = 0; n < 3; ++n) {
         const Ext rotation = (turnsBefore + n) * Turn + c.Theta + psi; // the sampler's H, radians
@@ -110,29 +120,51 @@ const std::array<double, SamplesPerDay>& SampleTimes()
     return times;
 }
 
+// The sample time nearest to t (hours, 0 <= t <= 24), the earlier of two as near.
 double NearestSampleTime(double t)
 {
     const std::array<double, SamplesPerDay>& times = SampleTimes();
-    const auto after = std::min(std::lower_bound(times.begin(), times.end(), t), times.end() - 1);
+    // The accumulated times stay within 1e-13 h of 0.2 h apart, so the first time not before t is within one
+    // of the guess: the search needs only the three around it.
+    const auto guess = static_cast<std::ptrdiff_t>(std::clamp(t / 0.2, 0.0, double{SamplesPerDay - 1}));
+    const auto from = times.begin() + std::max<std::ptrdiff_t>(guess - 1, 0);
+    const auto to = times.begin() + std::min<std::ptrdiff_t>(guess + 2, SamplesPerDay);
+    const auto after = std::min(std::lower_bound(from, to, t), times.end() - 1);
     if (after == times.begin()) {
         return *after;
     }
     return *after - t < t - *(after - 1) ? *after : *(after - 1);
 }
 
+// Whether the sample may stand level with the curve's extreme at time t or beyond it. Over a phase distance d
+// the curve's quotient moves away from its extreme by |A| (1 - cos d) >= 0.49 |A| d^2 (|d| is at most
+// 3.1416 / 120, half a sample's step); the two quotients as rounded are each within a few units of 1e-16 of
+// the curve's. Beyond a margin of thousands of those roundings the sample stands lower, to the last bit.
+bool MayRivalTheExtreme(const TCurve& curve, double t, double sample)
+{
+    constexpr Ext Flat = 1e-12; // the quotient's rounding at both points, with the margin
+    const Ext distance = (Ext{sample} - t) * PiApprox / 12;
+    return !(0.49L * std::fabs(curve.A) * distance * distance > Flat);
+}
+
 // The curve's extreme at phase psi, where the product is least (highest Sun) or greatest (lowest). The sample
-// next to it is a candidate too: the rounded curve is flat to its last bits there, and may stand a last bit
-// higher at the sample than at the exact phase.
+// next to it is a candidate too, where it is near enough: the rounded curve is flat to its last bits there,
+// and may stand a last bit higher at the sample than at the exact phase.
 template <class TBeyond>
 TAltitudeAt Extreme(const TPreparedDay& day, const TCurve& curve, Ext psi, TBeyond beyond)
 {
     std::optional<TAltitudeAt> best;
+    const auto consider = [&](double candidate) {
+        const double altitude = ModelAltitude(day, candidate);
+        if (!best || beyond(altitude, best->Altitude)) {
+            best = TAltitudeAt{candidate, altitude};
+        }
+    };
     ForEachTimeAtPhase(curve, psi, [&](double t) {
-        for (const double candidate : {t, NearestSampleTime(t)}) {
-            const double altitude = ModelAltitude(day, candidate);
-            if (!best || beyond(altitude, best->Altitude)) {
-                best = TAltitudeAt{candidate, altitude};
-            }
+        consider(t);
+        const double sample = NearestSampleTime(t);
+        if (MayRivalTheExtreme(curve, t, sample)) {
+            consider(sample);
         }
     });
     return *best; // the span holds a whole turn, so every phase at least once

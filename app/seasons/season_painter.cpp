@@ -146,23 +146,50 @@ void SmallPlanet(QPainter& painter, QPointF at, double radius, QPointF sunward, 
     Disc(painter, north, 3.5, Ink, Ink);
 }
 
-void PaintOrbit(QPainter& painter, const QRectF& panel, const TOrbitPicture& orbit,
-                const TSeasonLabels& labels)
+// The orbit's square in its panel, under the panel's title and above the note "не в масштабе", and the
+// orbit's radius in it.
+struct TOrbitFrame
+{
+    QRectF Square;
+    QPointF Centre;
+    double Radius;
+};
+
+TOrbitFrame OrbitFrame(QPainter& painter, const QRectF& panel)
 {
     const QFont font = painter.font();
     painter.setFont(Scaled(font, 1.1, true));
     const double titleHeight = QFontMetricsF(painter.font()).height() * 1.4;
-    Text(painter, panel, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Орбита: вид с севера"));
     painter.setFont(font);
     const double noteHeight = QFontMetricsF(font).height() * 1.4;
+    const QRectF square = Square(panel.adjusted(0, titleHeight, 0, -noteHeight));
+    return {square, square.center(), square.width() * 0.30};
+}
+
+QPointF OnOrbit(const TOrbitFrame& frame, const TOrbitPoint& p)
+{
+    return frame.Centre + QPointF(p.X, -p.Y) * frame.Radius;
+}
+
+QPointF AxisSeenFromAbove(const TOrbitPicture& orbit)
+{
+    return {orbit.Axis.X, -orbit.Axis.Y};
+}
+
+// The orbit's panel but for the planet: its title and note, the orbit, the Sun and the four marks.
+void PaintOrbitStill(QPainter& painter, const QRectF& panel, const TOrbitPicture& orbit,
+                     const TSeasonLabels& labels)
+{
+    const QFont font = painter.font();
+    painter.setFont(Scaled(font, 1.1, true));
+    Text(painter, panel, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Орбита: вид с севера"));
+    painter.setFont(font);
     Text(painter, panel, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("не в масштабе"), OrbitColour);
 
-    const QRectF square = Square(panel.adjusted(0, titleHeight, 0, -noteHeight));
-    const QPointF centre = square.center();
-    const double radius = square.width() * 0.30;
-    const auto place = [&](const TOrbitPoint& p) { return centre + QPointF(p.X, -p.Y) * radius; };
-    const QPointF axis(orbit.Axis.X, -orbit.Axis.Y);
-
+    const TOrbitFrame frame = OrbitFrame(painter, panel);
+    const QPointF centre = frame.Centre;
+    const double radius = frame.Radius;
+    const double side = frame.Square.width();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Pen(OrbitColour, 2));
     painter.drawEllipse(centre, radius, radius);
@@ -170,20 +197,27 @@ void PaintOrbit(QPainter& painter, const QRectF& panel, const TOrbitPicture& orb
     const QPointF from = centre + QPointF(std::cos(0.55), -std::sin(0.55)) * radius;
     const QPointF to = centre + QPointF(std::cos(0.75), -std::sin(0.75)) * radius;
     Arrow(painter, from, to, OrbitColour);
-    Disc(painter, centre, square.width() * 0.05, SunColour, Ink);
-    Label(painter, centre, Qt::AlignTop, QStringLiteral("Солнце"), square.width() * 0.05 + 4);
+    Disc(painter, centre, side * 0.05, SunColour, Ink);
+    Label(painter, centre, Qt::AlignTop, QStringLiteral("Солнце"), side * 0.05 + 4);
 
     const int sides[] = {Qt::AlignTop, Qt::AlignLeft, Qt::AlignTop, Qt::AlignLeft};
-    const double small = square.width() * 0.028;
+    const double small = side * 0.028;
     for (std::size_t k = 0; k < orbit.Marks.size(); ++k) {
-        const QPointF at = place(orbit.Marks[k].Place);
-        SmallPlanet(painter, at, small, centre - at, axis);
+        const QPointF at = OnOrbit(frame, orbit.Marks[k].Place);
+        SmallPlanet(painter, at, small, centre - at, AxisSeenFromAbove(orbit));
         Label(painter, at, sides[k], labels.MarkNames[k], small * 2.4);
     }
-    const QPointF planet = place(orbit.Planet);
+}
+
+// The planet at the day's place, its line to the Sun.
+void PaintPlanet(QPainter& painter, const QRectF& panel, const TOrbitPicture& orbit)
+{
+    const TOrbitFrame frame = OrbitFrame(painter, panel);
+    const QPointF planet = OnOrbit(frame, orbit.Planet);
     painter.setPen(Pen(ObserverColour, LineWidth, Qt::DotLine));
-    painter.drawLine(centre, planet);
-    SmallPlanet(painter, planet, square.width() * 0.045, centre - planet, axis);
+    painter.drawLine(frame.Centre, planet);
+    SmallPlanet(painter, planet, frame.Square.width() * 0.045, frame.Centre - planet,
+                AxisSeenFromAbove(orbit));
 }
 
 // The segments of a ring on the side of the globe facing the viewer, or on the far side, as polylines.
@@ -290,21 +324,39 @@ void PaintLegend(QPainter& painter, const QRectF& box, const TSeasonLabels& labe
     }
 }
 
-void PaintGlobe(QPainter& painter, const QRectF& panel, const TGlobePicture& globe,
-                const TSeasonLabels& labels)
+// The globe's square in its panel, under the panel's title and above the legend, the globe's centre and
+// radius in it, and the legend's box.
+struct TGlobeFrame
+{
+    QRectF Square;
+    QPointF Centre;
+    double Radius;
+    QRectF Legend;
+};
+
+TGlobeFrame GlobeFrame(QPainter& painter, const QRectF& panel)
 {
     const QFont font = painter.font();
     painter.setFont(Scaled(font, 1.1, true));
     const double titleHeight = QFontMetricsF(painter.font()).height() * 1.4;
-    Text(painter, panel, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Планета сбоку: свет Солнца слева"));
     painter.setFont(font);
     const double legendHeight = QFontMetricsF(font).height() * 1.2 * 4 + 6;
-
     const QRectF square = Square(panel.adjusted(0, titleHeight, 0, -legendHeight));
-    const double radius = square.width() * 0.36;
-    const QPointF centre = square.center() + QPointF(square.width() * 0.08, 0);
-    const auto place = [&](const TGlobePoint& p) { return centre + QPointF(p.X, -p.Y) * radius; };
+    return {square, square.center() + QPointF(square.width() * 0.08, 0), square.width() * 0.36,
+            QRectF(panel.left() + 8, panel.bottom() - legendHeight, panel.width() - 8, legendHeight)};
+}
 
+// The globe's panel as it is at every date: its title, the lit and the dark half, the Sun's light.
+void PaintGlobeStill(QPainter& painter, const QRectF& panel)
+{
+    const QFont font = painter.font();
+    painter.setFont(Scaled(font, 1.1, true));
+    Text(painter, panel, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Планета сбоку: свет Солнца слева"));
+    painter.setFont(font);
+
+    const TGlobeFrame frame = GlobeFrame(painter, panel);
+    const QPointF centre = frame.Centre;
+    const double radius = frame.Radius;
     // The lit half faces the Sun; the terminator between the halves is seen edge on.
     Disc(painter, centre, radius, DarkSide, Ink);
     painter.setPen(Qt::NoPen);
@@ -317,11 +369,21 @@ void PaintGlobe(QPainter& painter, const QRectF& panel, const TGlobePicture& glo
 
     for (int k = -1; k <= 1; ++k) {
         const double y = centre.y() + k * radius * 0.45;
-        const double left = square.left() + 2;
+        const double left = frame.Square.left() + 2;
         Arrow(painter, {left, y}, {centre.x() - radius * 1.08 - 2, y}, SunColour);
     }
-    Label(painter, {square.left() + radius * 0.3, centre.y() - radius * 0.45}, Qt::AlignBottom,
+    Label(painter, {frame.Square.left() + radius * 0.3, centre.y() - radius * 0.45}, Qt::AlignBottom,
           QStringLiteral("свет"), 6);
+}
+
+// What the day draws on the globe: its circles, its axis and poles, the subsolar point, the observer and the
+// legend of the circles.
+void PaintGlobeDay(QPainter& painter, const QRectF& panel, const TGlobePicture& globe,
+                   const TSeasonLabels& labels)
+{
+    const QFont font = painter.font();
+    const TGlobeFrame frame = GlobeFrame(painter, panel);
+    const auto place = [&](const TGlobePoint& p) { return frame.Centre + QPointF(p.X, -p.Y) * frame.Radius; };
 
     PaintRing(painter, globe.Equator, EquatorLook, place);
     PaintRing(painter, globe.NorthTropic, TropicLook, place);
@@ -352,9 +414,7 @@ void PaintGlobe(QPainter& painter, const QRectF& panel, const TGlobePicture& glo
                                   subsolar + QPointF(0, 9), subsolar + QPointF(-9, 0)});
     PaintObserverDot(painter, place(globe.ObserverDot), globe.ObserverDot);
 
-    PaintLegend(painter,
-                QRectF(panel.left() + 8, panel.bottom() - legendHeight, panel.width() - 8, legendHeight),
-                labels);
+    PaintLegend(painter, frame.Legend, labels);
 }
 
 // The numbers in two columns, the first half of the lines on the left, each line wrapped at its column's
@@ -391,33 +451,69 @@ void PaintNumbers(QPainter& painter, const QRectF& box, const QStringList& lines
 
 } // namespace
 
-void PaintSeasons(QPainter& painter, const QRectF& area, const TSeasonPicture& picture,
-                  const TSeasonLabels& labels)
+TSeasonLayout SeasonLayout(QPainter& painter, const QRectF& area, const QStringList& numbers)
+{
+    TSeasonLayout layout;
+    layout.Area = area;
+    layout.Font = painter.font();
+    layout.Inner = area.adjusted(12, 8, -12, -8);
+    const QRectF& inner = layout.Inner;
+
+    painter.setFont(Scaled(layout.Font, 1.25, true));
+    const double captionHeight = QFontMetricsF(painter.font()).height() * 1.5;
+    painter.setFont(Scaled(layout.Font, 1.1, false));
+    const double numbersHeight = NumbersHeight(QFontMetricsF(painter.font()), numbers, inner.width()) + 8;
+    painter.setFont(layout.Font);
+    layout.Numbers = QRectF(inner.left(), inner.bottom() - numbersHeight, inner.width(), numbersHeight);
+
+    const QRectF panels = inner.adjusted(0, captionHeight, 0, -numbersHeight - 6);
+    const double half = panels.width() / 2;
+    layout.Orbit = QRectF(panels.left(), panels.top(), half - 8, panels.height());
+    layout.Globe = QRectF(panels.left() + half + 8, panels.top(), half - 8, panels.height());
+    return layout;
+}
+
+void PaintSeasonsPaper(QPainter& painter, const TSeasonLayout& layout)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(area, Paper);
-    const QFont font = painter.font();
-    const QRectF inner = area.adjusted(12, 8, -12, -8);
-
-    painter.setFont(Scaled(font, 1.25, true));
-    const double captionHeight = QFontMetricsF(painter.font()).height() * 1.5;
-    Text(painter, inner, Qt::AlignHCenter | Qt::AlignTop, labels.Caption);
-
-    painter.setFont(Scaled(font, 1.1, false));
-    const double numbersHeight =
-        NumbersHeight(QFontMetricsF(painter.font()), labels.Numbers, inner.width()) + 8;
-    PaintNumbers(painter, QRectF(inner.left(), inner.bottom() - numbersHeight, inner.width(), numbersHeight),
-                 labels.Numbers);
-
-    painter.setFont(font);
-    const QRectF panels = inner.adjusted(0, captionHeight, 0, -numbersHeight - 6);
-    const double half = panels.width() / 2;
-    PaintOrbit(painter, QRectF(panels.left(), panels.top(), half - 8, panels.height()), picture.Orbit,
-               labels);
-    PaintGlobe(painter, QRectF(panels.left() + half + 8, panels.top(), half - 8, panels.height()),
-               picture.Globe, labels);
+    painter.fillRect(layout.Area, Paper);
     painter.restore();
+}
+
+void PaintSeasonsStill(QPainter& painter, const TSeasonLayout& layout, const TOrbitPicture& orbit,
+                       const TSeasonLabels& labels)
+{
+    PaintSeasonsPaper(painter, layout);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(layout.Font);
+    PaintOrbitStill(painter, layout.Orbit, orbit, labels);
+    PaintGlobeStill(painter, layout.Globe);
+    painter.restore();
+}
+
+void PaintSeasonsMoving(QPainter& painter, const TSeasonLayout& layout, const TSeasonPicture& picture,
+                        const TSeasonLabels& labels)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(Scaled(layout.Font, 1.25, true));
+    Text(painter, layout.Inner, Qt::AlignHCenter | Qt::AlignTop, labels.Caption);
+    painter.setFont(Scaled(layout.Font, 1.1, false));
+    PaintNumbers(painter, layout.Numbers, labels.Numbers);
+    painter.setFont(layout.Font);
+    PaintPlanet(painter, layout.Orbit, picture.Orbit);
+    PaintGlobeDay(painter, layout.Globe, picture.Globe, labels);
+    painter.restore();
+}
+
+void PaintSeasons(QPainter& painter, const QRectF& area, const TSeasonPicture& picture,
+                  const TSeasonLabels& labels)
+{
+    const TSeasonLayout layout = SeasonLayout(painter, area, labels.Numbers);
+    PaintSeasonsStill(painter, layout, picture.Orbit, labels);
+    PaintSeasonsMoving(painter, layout, picture, labels);
 }
 
 } // namespace orvelis

@@ -25,6 +25,8 @@ struct TSeasonScene
 struct TOrbitPoint
 {
     double X, Y;
+
+    bool operator==(const TOrbitPoint&) const = default;
 };
 
 // One of the model's equinoxes and solstices: the planet's place then, and the day of the model's year that
@@ -33,6 +35,8 @@ struct TSeasonMark
 {
     TOrbitPoint Place;
     std::int32_t DayNumber; // 1..365
+
+    bool operator==(const TSeasonMark&) const = default;
 };
 
 // The orbit from above.

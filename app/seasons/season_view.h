@@ -4,8 +4,10 @@
 #pragma once
 
 #include "app/seasons/season_labels.h"
+#include "app/seasons/season_painter.h"
 #include "app/seasons/season_picture.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -40,8 +42,39 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The device pixels that the view covers whole: the first one's corner as a point of the view, their
+    // count and the device's pixels per unit.
+    struct TWholePixels
+    {
+        QPointF At;
+        QSize Size;
+        double Ratio;
+
+        bool operator==(const TWholePixels&) const = default;
+    };
+    // None where the painter draws other than a bitmap, or turns or skews what it draws.
+    static std::optional<TWholePixels> WholePixels(const QPainter& painter, const QRectF& area);
+
+    // What the still layer was drawn for: it is drawn again when any of it changes.
+    struct TStillKey
+    {
+        TSeasonLayout Layout;
+        TWholePixels Pixels;
+        std::array<TSeasonMark, 4> Marks;
+        TOrbitPoint Axis;
+        std::array<QString, 4> MarkNames;
+
+        bool operator==(const TStillKey&) const = default;
+    };
+
+    const QPixmap& Still(const TSeasonLayout& layout, const TWholePixels& pixels);
+
     std::optional<TSeasonPicture> m_picture;
     TSeasonLabels m_labels;
+    // The still layer of bitmaps, the screen's included, kept while the date runs at one tilt; an SVG or a
+    // PDF is drawn whole.
+    std::optional<TStillKey> m_stillKey;
+    QPixmap m_still;
 };
 
 } // namespace orvelis

@@ -3,6 +3,7 @@
 
 #include "solar/calendar.h"
 #include "solar/prepared_day.h"
+#include "solar/solar_path.h"
 #include "solar/year_events.h"
 
 #include "tests/solar/case_name.h"
@@ -275,11 +276,52 @@ TEST_P(YearTable, EachRowIsTheDaysKeyNumbers)
     }
 }
 
+// Each day's highest and lowest lie on the model's curve, and no sample of the plotted curve stands beyond
+// them, to the last bit: the extremes weigh every sample that could.
+TEST_P(YearTable, NoSampleOfAnyDayStandsBeyondItsExtremes)
+{
+    const TPlace& c = GetParam();
+    const std::vector<TYearDay> year = Year(c.Latitude, c.Tilt);
+    for (const TYearDay& row : year) {
+        const solar::TPreparedDay day =
+            solar::PrepareDay({Radians(c.Tilt), Radians(c.Latitude), row.DayNumber});
+        const solar::TAltitudeAt highest = row.Events.Highest;
+        const solar::TAltitudeAt lowest = row.Events.Lowest;
+        ASSERT_EQ(highest.Altitude, solar::ModelAltitude(day, highest.T)) << "day " << row.DayNumber;
+        ASSERT_EQ(lowest.Altitude, solar::ModelAltitude(day, lowest.T)) << "day " << row.DayNumber;
+        for (const solar::TPathSample& sample : solar::SampleDay(day).Samples) {
+            const double altitude = solar::ModelAltitude(day, sample.T);
+            ASSERT_LE(altitude, highest.Altitude) << "day " << row.DayNumber << " at " << sample.T << " h";
+            ASSERT_GE(altitude, lowest.Altitude) << "day " << row.DayNumber << " at " << sample.T << " h";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, YearTable,
                          ::testing::Values(TPlace{"Latitude56_1", 56.1, 23.5}, TPlace{"Latitude80", 80, 23.5},
                                            TPlace{"Equator", 0, 23.5}, TPlace{"Pole", 90, 23.5},
                                            TPlace{"EquatorWithoutTilt", 0, 0},
-                                           TPlace{"Latitude56_1AtTilt40", 56.1, 40}),
+                                           TPlace{"Latitude56_1AtTilt40", 56.1, 40},
+                                           TPlace{"NearThePoleAtTilt40", 89.9, 40},
+                                           TPlace{"PoleWithoutTilt", 90, 0},
+                                           TPlace{"PolarCircleAtTilt10", 80, 10}),
                          TCaseName());
+
+// Each day's preparation takes the sine and cosine of its own orbit angle, however it is reached: a day of
+// the year, or one beyond it, where the day arithmetic wraps.
+TEST(PreparedDay, OrbitSinesAreThoseOfTheOrbitAngle)
+{
+    const solar::TPlaceAngles place = solar::PlaceAngles(Radians(23.5), Radians(56.1));
+    for (const std::int32_t d : {-2147483647 - 1, -400, 0, 1, 82, 173, 365, 366, 1000, 2147483647}) {
+        const solar::TPreparedDay day = solar::PrepareDay(place, d);
+        EXPECT_EQ(day.SinQ, std::sin(day.Q)) << "day " << d;
+        EXPECT_EQ(day.CosQ, std::cos(day.Q)) << "day " << d;
+    }
+    for (std::int32_t d = 1; d <= solar::DaysInYear; ++d) {
+        const solar::TPreparedDay day = solar::PrepareDay(place, d);
+        ASSERT_EQ(day.SinQ, std::sin(day.Q)) << "day " << d;
+        ASSERT_EQ(day.CosQ, std::cos(day.Q)) << "day " << d;
+    }
+}
 
 } // namespace

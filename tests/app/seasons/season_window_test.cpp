@@ -7,6 +7,7 @@
 #include "../window/window_fixture.h"
 
 #include "app/seasons/season_entry.h"
+#include "app/seasons/season_painter.h"
 #include "app/seasons/season_play.h"
 #include "app/seasons/season_view.h"
 #include "app/seasons/season_window.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -32,6 +34,16 @@ std::int32_t ShownDay(const TWindowFixture& window)
     return solar::DayNumber(window.Combo("ComboBox2")->currentText().toInt(),
                             window.Combo("ComboBox1")->currentIndex())
         .value_or(0);
+}
+
+// The view's picture drawn whole, in one go, as a file's picture is drawn.
+QImage WholePicture(const orvelis::TSeasonView& view)
+{
+    QImage image(view.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setFont(view.font());
+    orvelis::PaintSeasons(painter, view.rect(), *view.Picture(), view.Labels());
+    return image;
 }
 
 } // namespace
@@ -57,6 +69,8 @@ private slots:
     void playTheDayRunsTheReadoutAndTheObserver();
     void descriptionTellsTheDayInWordsAndFollowsPlay();
     void menuCopiesTheNumbersAndSavesThePicture();
+    void viewKeepsNoStaleLayer_data();
+    void viewKeepsNoStaleLayer();
 
 private:
     orvelis::TSeasonWindow& OpenSeasons();
@@ -332,13 +346,54 @@ void TSeasonWindowTest::menuCopiesTheNumbersAndSavesThePicture()
         QVERIFY2(QFileInfo::exists(path), file.Name);
     }
     QCOMPARE(QImage(folder.filePath("orbit.png")).size(), view.size());
-    QVERIFY(file_readers::Contents(folder.filePath("orbit.svg")).contains(view.Labels().Caption.toUtf8()));
+    const QByteArray svg = file_readers::Contents(folder.filePath("orbit.svg"));
+    QVERIFY(svg.contains(view.Labels().Caption.toUtf8()));
+    // The file keeps the drawing's lines and texts, those that the screen keeps as pixels too.
+    QVERIFY(svg.contains(QStringLiteral("Орбита: вид с севера").toUtf8()));
+    QVERIFY(!svg.contains("<image"));
     const QString text = QString::fromUtf8(file_readers::Output(
         QStringLiteral("pdftotext"), {folder.filePath("orbit.pdf"), QStringLiteral("-")}));
     QVERIFY2(text.contains(view.Labels().Caption), qPrintable(text));
     const QString info =
         QString::fromUtf8(file_readers::Output(QStringLiteral("pdfinfo"), {folder.filePath("orbit.pdf")}));
     QVERIFY2(info.contains(view.Labels().Caption), qPrintable(info));
+}
+
+// The view keeps what the date does not move as pixels; after each change it shows what the picture, drawn
+// whole, shows, to the pixel.
+void TSeasonWindowTest::viewKeepsNoStaleLayer_data()
+{
+    QTest::addColumn<QString>("tilt");
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("month");
+    QTest::newRow("another day at the same tilt") << "23.5"
+                                                  << "56.1"
+                                                  << "23" << 8;
+    QTest::newRow("another tilt") << "40"
+                                  << "56.1"
+                                  << "22" << June;
+    QTest::newRow("another latitude") << "23.5"
+                                      << "80"
+                                      << "22" << June;
+    QTest::newRow("no tilt at the equator") << "0"
+                                            << "0"
+                                            << "23" << 2;
+}
+
+void TSeasonWindowTest::viewKeepsNoStaleLayer()
+{
+    QFETCH(QString, tilt);
+    QFETCH(QString, latitude);
+    QFETCH(QString, day);
+    QFETCH(int, month);
+    orvelis::TSeasonView& view = OpenSeasons().View();
+    QCOMPARE(view.grab().toImage().convertToFormat(QImage::Format_RGB32), WholePicture(view));
+    m_window->Type(m_window->Edit("Edit1"), tilt);
+    m_window->Type(m_window->Edit("Edit2"), latitude);
+    m_window->Plot(day, month);
+    QTRY_VERIFY(view.Labels().Caption.endsWith(m_window->Form->PlottedDay().Date));
+    QCOMPARE(view.grab().toImage().convertToFormat(QImage::Format_RGB32), WholePicture(view));
 }
 
 QTEST_MAIN(TSeasonWindowTest)
