@@ -7,7 +7,6 @@
 #include "app/chart/axis_ticks.h"
 #include "app/chart/chart_look.h"
 
-#include <QFontMetricsF>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -31,7 +30,8 @@ QStringList Formatted(const std::vector<double>& ticks, const QLocale& locale)
 
 } // namespace
 
-TChartAxis::TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font) : m_axis(new QCategoryAxis)
+TChartAxis::TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font)
+    : m_axis(new QCategoryAxis), m_metrics(font)
 {
     // The chart's theme styles an axis as it is added, so the styling comes after.
     chart.addAxis(m_axis, alignment);
@@ -72,10 +72,9 @@ std::vector<double> TChartAxis::RoundTicks(double axisPixels) const
     }
     const double span = m_span.Max - m_span.Min;
     const double pixelsPerUnit = std::max(axisPixels, 1.0) / span;
-    const QFontMetricsF metrics(m_axis->labelsFont());
     // The finest step worth trying, then coarser ones until the labels stand apart.
     auto step =
-        TTickStep::AtLeast(std::max({span / MostSteps, metrics.height() / pixelsPerUnit, FinestStep}));
+        TTickStep::AtLeast(std::max({span / MostSteps, m_metrics.height() / pixelsPerUnit, FinestStep}));
     for (;; step = step.Next()) {
         std::vector<double> ticks = step.TicksWithin(m_span.Min, m_span.Max);
         if (step.Value() * pixelsPerUnit >= NeededSpacing(Formatted(ticks, m_locale))) {
@@ -90,9 +89,8 @@ double TChartAxis::HighEndOverhang(double axisPixels) const
         return 0;
     }
     // A label is centred on its tick, along the axis.
-    const QFontMetricsF metrics(m_axis->labelsFont());
     const bool vertical = m_axis->orientation() == Qt::Vertical;
-    const double halfLabel = (vertical ? metrics.height() : metrics.horizontalAdvance(m_labels.last())) / 2;
+    const double halfLabel = (vertical ? m_metrics.height() : LabelWidth(m_labels.last())) / 2;
     const TAxisSpan drawn = DrawnSpan();
     const double gap = (drawn.Max - m_ticks.back()) / (drawn.Max - drawn.Min) * axisPixels;
     return std::max(0.0, halfLabel - gap);
@@ -100,16 +98,24 @@ double TChartAxis::HighEndOverhang(double axisPixels) const
 
 double TChartAxis::NeededSpacing(const QStringList& labels) const
 {
-    const QFontMetricsF metrics(m_axis->labelsFont());
     if (m_axis->orientation() == Qt::Vertical) {
-        return 1.5 * metrics.height();
+        return 1.5 * m_metrics.height();
     }
     double widest = 0;
     for (const QString& label : labels) {
-        widest = std::max(widest, metrics.horizontalAdvance(label));
+        widest = std::max(widest, LabelWidth(label));
     }
     // A blank a line high between neighbours keeps them apart.
-    return widest + metrics.height();
+    return widest + m_metrics.height();
+}
+
+double TChartAxis::LabelWidth(const QString& label) const
+{
+    auto known = m_labelWidths.constFind(label);
+    if (known == m_labelWidths.cend()) {
+        known = m_labelWidths.insert(label, m_metrics.horizontalAdvance(label));
+    }
+    return *known;
 }
 
 void TChartAxis::MoveStart(double start)

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 #include <QtCharts/QCategoryAxis>
@@ -28,7 +30,8 @@ struct TAxisSpan
 class TChartAxis
 {
 public:
-    // Adds a new axis to the chart at Qt::AlignBottom or Qt::AlignLeft, its texts in `font`, black.
+    // Adds a new axis to the chart at Qt::AlignBottom or Qt::AlignLeft, its texts in `font`, black; the
+    // labels keep that font.
     TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font);
 
     QCategoryAxis& Axis() const { return *m_axis; }
@@ -58,6 +61,7 @@ public:
 private:
     std::vector<double> RoundTicks(double axisPixels) const;
     double NeededSpacing(const QStringList& labels) const;
+    double LabelWidth(const QString& label) const;
     void MoveStart(double start);
     void Apply(const std::vector<double>& ticks, const QStringList& labels, double start);
 
@@ -67,6 +71,9 @@ private:
     QStringList m_labels;
     double m_start = 0; // where the first category begins
     QLocale m_locale;
+    QFontMetricsF m_metrics; // of the labels' font
+    // Each label text is measured once: the ticks are fitted again at every new span.
+    mutable QHash<QString, double> m_labelWidths;
 };
 
 } // namespace orvelis::chart
