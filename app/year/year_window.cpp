@@ -11,6 +11,7 @@
 #include "app/shell/application.h"
 #include "app/shell/chart_menu.h"
 #include "app/shell/window_placement.h"
+#include "app/year/compare_row.h"
 #include "app/year/daylight_chart.h"
 #include "app/year/height_chart.h"
 #include "app/year/month_chart.h"
@@ -57,8 +58,8 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
                             QStringLiteral("СОЛНЕЧНОЕ ВРЕМЯ, часы"), nullptr)),
       m_heightChart(MonthChart("HeightChart", QStringLiteral("ВЫСОТА СОЛНЦА ЗА ГОД: В ПОЛДЕНЬ И В ПОЛНОЧЬ"),
                                QStringLiteral("ВЫСОТА, град"), nullptr)),
-      m_sunPathChart(new TSunPathChart(format)),
-      m_readout(std::make_unique<TYearReadout>(*m_dayChart, *m_heightChart, m_year, format))
+      m_compareRow(new TCompareRow(format, nullptr)), m_sunPathChart(new TSunPathChart(format)),
+      m_readout(std::make_unique<TYearReadout>(*m_dayChart, *m_heightChart, m_year, m_comparison, format))
 {
     setObjectName(QStringLiteral("YearWindow"));
     setWindowTitle(QStringLiteral("Солнце за год"));
@@ -74,14 +75,19 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
     charts->setContentsMargins(0, 0, 0, 0);
     charts->addWidget(m_dayChart);
     charts->addWidget(m_heightChart);
+    // Below the charts, so that the focus reaches them as before and then the comparison.
+    charts->addWidget(m_compareRow);
     m_tabs->addTab(year, QStringLiteral("Восход, заход и высота Солнца"));
     m_tabs->addTab(m_sunPathChart, QStringLiteral("Путь Солнца по небу"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_place);
     layout->addWidget(m_tabs, 1);
-    resize(WindowSize);
+    // Taller by the comparison's row, so that the charts keep their size.
+    resize(WindowSize + QSize(0, m_compareRow->sizeHint().height() + charts->spacing()));
 
-    const TTableSource yearTable = [this] { return YearTable(m_year, *m_plotted, m_format); };
+    const TTableSource yearTable = [this] {
+        return YearTable(m_year, *m_plotted, m_format, m_comparison ? &*m_comparison : nullptr);
+    };
     CreateMenu(*m_dayChart, yearTable);
     CreateMenu(*m_heightChart, yearTable);
     CreateMenu(*m_sunPathChart, [this] { return PathTable(m_sunPathChart->Paths(), *m_plotted, m_format); });
@@ -89,6 +95,10 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
     m_heightChart->SetNumberLocale(format.Locale());
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &TYearWindow::Refresh);
+    connect(m_compareRow, &TCompareRow::tiltChanged, this, [this] {
+        m_yearDrawn = false;
+        Refresh();
+    });
     connect(m_readout.get(), &TYearReadout::chosen, this, [this](std::int32_t day) {
         if (const std::optional<solar::TMonthDay> date = solar::MonthDayOf(day)) {
             emit dateChosen(*date);
@@ -152,13 +162,16 @@ void TYearWindow::Refresh()
     if (!m_yearDrawn) {
         m_readout->Hide(); // its day is about to go
         // A new date at the same place keeps its year.
-        if (m_year.empty() || !SamePlace(*m_plotted, m_yearOf)) {
+        const bool newPlace = m_year.empty() || !SamePlace(*m_plotted, m_yearOf);
+        if (newPlace) {
             m_year = solar::YearEvents(m_plotted->Tilt, m_plotted->Latitude);
             m_yearOf = *m_plotted;
         }
+        UpdateComparison(newPlace);
         const std::int32_t day = m_plotted->DayNumber;
-        ShowDaylight(*m_dayChart, m_year, day);
-        ShowHeights(*m_heightChart, m_year, day);
+        const TYearComparison* comparison = m_comparison ? &*m_comparison : nullptr;
+        ShowDaylight(*m_dayChart, m_year, day, comparison);
+        ShowHeights(*m_heightChart, m_year, day, comparison);
         m_readout->SetPlottedDay(std::clamp(day, 1, solar::DaysInYear));
         m_place->setText(PlaceText());
         m_yearDrawn = true;
@@ -166,6 +179,17 @@ void TYearWindow::Refresh()
     if (!m_skyDrawn && m_tabs->currentWidget() == m_sunPathChart) {
         m_sunPathChart->ShowPaths(SunPaths(*m_plotted), Degrees(m_plotted->Latitude));
         m_skyDrawn = true;
+    }
+}
+
+// The other tilt's year, made again for a new place or another tilt to compare with.
+void TYearWindow::UpdateComparison(bool newPlace)
+{
+    const std::optional<long double> tilt = m_compareRow->Tilt();
+    if (!tilt) {
+        m_comparison.reset();
+    } else if (newPlace || !m_comparison || m_comparison->Tilt != *tilt) {
+        m_comparison = CompareYear(*tilt, *m_plotted, m_format);
     }
 }
 
@@ -199,6 +223,7 @@ void TYearWindow::ApplyRegionalFormat()
     m_dayChart->SetNumberLocale(m_format.Locale());
     m_heightChart->SetNumberLocale(m_format.Locale());
     m_sunPathChart->SetNumberLocale(m_format.Locale());
+    m_comparison.reset(); // its tilts' names are written in the format
     m_yearDrawn = false;
     m_skyDrawn = false;
     Refresh();
