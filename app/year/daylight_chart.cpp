@@ -166,17 +166,15 @@ void ShowDaylight(TMonthChart& chart, const std::vector<solar::TYearDay>& year, 
         }
     }
     // The lines over every band, the other tilt's over the plotted one's.
-    const QString sunrise = QStringLiteral("восход");
-    const QString sunset = QStringLiteral("заход");
     ShowCrossingLines(year, stretches, [&](const QList<QPointF>& points, bool rising) {
+        const QString legend = rising ? QStringLiteral("восход") : QStringLiteral("заход");
         chart.AddLine(points, rising ? QPen(Qt::red, 2) : QPen(QColor(128, 0, 255), 2),
-                      PlottedLegend(rising ? sunrise : sunset, comparison));
+                      PlottedLegend(legend, legend, comparison));
     });
     if (comparison) {
-        const QString legend = WithTilt(QStringLiteral("восход и заход"), comparison->Name);
         ShowCrossingLines(
             comparison->Year, DayStretches(comparison->Year),
-            [&](const QList<QPointF>& points, bool) { AddComparedLine(chart, points, legend); });
+            [&](const QList<QPointF>& points, bool) { AddComparedLine(chart, points, *comparison); });
     }
     MarkNotedAndPlottedDays(chart, plottedDay);
     chart.Finish();

@@ -58,13 +58,16 @@ void ShowHeights(TMonthChart& chart, const std::vector<solar::TYearDay>& year, s
     chart.SetLeftSpan(Span(lines));
     chart.AddLine({{TMonthChart::YearStart, 0}, {TMonthChart::YearEnd, 0}}, QPen(Qt::blue, 3),
                   QStringLiteral("горизонт"));
-    chart.AddLine(highest, QPen(Qt::red, 2), PlottedLegend(QStringLiteral("наибольшая высота"), comparison));
-    chart.AddLine(lowest, QPen(QColor(0, 128, 0), 2),
-                  PlottedLegend(QStringLiteral("наименьшая высота"), comparison));
+    // Beside another tilt, the axis's title says what the heights are.
+    chart.AddLine(
+        highest, QPen(Qt::red, 2),
+        PlottedLegend(QStringLiteral("наибольшая высота"), QStringLiteral("наибольшая"), comparison));
+    chart.AddLine(
+        lowest, QPen(QColor(0, 128, 0), 2),
+        PlottedLegend(QStringLiteral("наименьшая высота"), QStringLiteral("наименьшая"), comparison));
     if (comparison) {
-        const QString legend = WithTilt(QStringLiteral("наибольшая и наименьшая высота"), comparison->Name);
-        AddComparedLine(chart, otherHighest, legend);
-        AddComparedLine(chart, otherLowest, legend);
+        AddComparedLine(chart, otherHighest, *comparison);
+        AddComparedLine(chart, otherLowest, *comparison);
     }
     MarkNotedAndPlottedDays(chart, plottedDay);
     chart.Finish();

@@ -22,20 +22,15 @@ TYearComparison CompareYear(long double tilt, const solar::TDayInputs& plotted, 
             TiltName(tilt, format)};
 }
 
-QString WithTilt(const QString& legend, const QString& tiltName)
+QString PlottedLegend(const QString& alone, const QString& beside, const TYearComparison* comparison)
 {
-    return legend + QStringLiteral(", ") + tiltName;
+    return comparison ? beside + QStringLiteral(", ") + comparison->PlottedName : alone;
 }
 
-QString PlottedLegend(const QString& legend, const TYearComparison* comparison)
-{
-    return comparison ? WithTilt(legend, comparison->PlottedName) : legend;
-}
-
-void AddComparedLine(TMonthChart& chart, const QList<QPointF>& points, const QString& legend)
+void AddComparedLine(TMonthChart& chart, const QList<QPointF>& points, const TYearComparison& comparison)
 {
     chart.AddLine(points, QPen(Qt::white, 4), QString());
-    chart.AddLine(points, QPen(Qt::black, 2, Qt::DashLine), legend);
+    chart.AddLine(points, QPen(Qt::black, 2, Qt::DashLine), comparison.Name, QLegend::MarkerShapeFromSeries);
 }
 
 } // namespace orvelis

@@ -31,13 +31,13 @@ struct TYearComparison
 TYearComparison CompareYear(long double tilt, const solar::TDayInputs& plotted,
                             const TRegionalFormat& format);
 
-// "восход, наклон 23,5°": a legend's text with the tilt it belongs to.
-QString WithTilt(const QString& legend, const QString& tiltName);
-// The legend of a line of the plotted tilt: as it is without a comparison, with its tilt named beside one.
-QString PlottedLegend(const QString& legend, const TYearComparison* comparison);
+// The legend of a line of the plotted tilt: `alone` without a comparison; beside one, `beside` with the
+// plotted tilt named ("восход, наклон 23,5°"), short enough that the legend holds every entry whole.
+QString PlottedLegend(const QString& alone, const QString& beside, const TYearComparison* comparison);
 
 // A line of the other tilt: black dashes on a white edge, told from the plotted tilt's coloured lines by
-// their lightness and their pattern alike, and seen over the night, the daylight and the polar spans.
-void AddComparedLine(TMonthChart& chart, const QList<QPointF>& points, const QString& legend);
+// their lightness and their pattern alike, and seen over the night, the daylight and the polar spans; its
+// legend entry, the other tilt's name, is drawn as the line is.
+void AddComparedLine(TMonthChart& chart, const QList<QPointF>& points, const TYearComparison& comparison);
 
 } // namespace orvelis

@@ -160,6 +160,8 @@ private:
     void Compare(const QString& tilt) const;
     static QList<QPointF> ComparedPoints(orvelis::TMonthChart& chart);
     static QStringList LegendTexts(orvelis::TMonthChart& chart);
+    // The entries whose mark is drawn as their line is, dashes and all.
+    static QStringList LinesInLegend(orvelis::TMonthChart& chart);
     QString CopiedYear() const;
 
     std::unique_ptr<TWindowFixture> m_window;
@@ -865,6 +867,17 @@ QStringList YearWindowTest::LegendTexts(orvelis::TMonthChart& chart)
     return texts;
 }
 
+QStringList YearWindowTest::LinesInLegend(orvelis::TMonthChart& chart)
+{
+    QStringList texts;
+    for (const QLegendMarker* marker : chart.chart()->legend()->markers()) {
+        if (marker->isVisible() && marker->shape() == QLegend::MarkerShapeFromSeries) {
+            texts << marker->label();
+        }
+    }
+    return texts;
+}
+
 QString YearWindowTest::CopiedYear() const
 {
     QGuiApplication::clipboard()->clear();
@@ -934,11 +947,10 @@ void YearWindowTest::comparedLinesAreTheCoresYearAtTheOtherTilt()
     }
     // The legends name both tilts.
     const QString plotted = QStringLiteral(", наклон ") + tilt + QStringLiteral("°");
-    const QString compared = QStringLiteral(", наклон ") + other + QStringLiteral("°");
     QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("восход") + plotted));
-    QVERIFY(LegendTexts(DayChart()).contains(QStringLiteral("восход и заход") + compared));
-    QTRY_VERIFY(LegendTexts(HeightChart()).contains(QStringLiteral("наибольшая высота") + plotted));
-    QVERIFY(LegendTexts(HeightChart()).contains(QStringLiteral("наибольшая и наименьшая высота") + compared));
+    QVERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон ") + other + QStringLiteral("°")));
+    QTRY_VERIFY(LegendTexts(HeightChart()).contains(QStringLiteral("наибольшая") + plotted));
+    QVERIFY(LegendTexts(HeightChart()).contains(QStringLiteral("наклон ") + other + QStringLiteral("°")));
     // The height chart's span holds the other tilt's heights too.
     const orvelis::chart::TAxisSpan span = HeightChart().LeftSpan();
     for (const QPointF& height : heights) {
@@ -956,9 +968,10 @@ void YearWindowTest::readoutAndDataTellTheOtherTiltOnlyWhileOn()
     const QStringList legendsOff = LegendTexts(DayChart());
     Compare(QStringLiteral("0"));
     // The legends' new texts settle the charts' layout first.
-    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("восход и заход, наклон 0°")));
-    QTRY_VERIFY(
-        LegendTexts(HeightChart()).contains(QStringLiteral("наибольшая и наименьшая высота, наклон 0°")));
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 0°")));
+    QTRY_VERIFY(LegendTexts(HeightChart()).contains(QStringLiteral("наклон 0°")));
+    QCOMPARE(LinesInLegend(DayChart()), QStringList{QStringLiteral("наклон 0°")});
+    QCOMPARE(LinesInLegend(HeightChart()), QStringList{QStringLiteral("наклон 0°")});
     QTest::mouseMove(DayChart().viewport(), DayPixel(DayChart(), 173));
     const QStringList compared =
         QStringList{QStringLiteral("22 июня"), Regional("наклон 23.5°:")}
@@ -1000,6 +1013,8 @@ void YearWindowTest::readoutAndDataTellTheOtherTiltOnlyWhileOn()
     QTest::mouseClick(&CompareCheck(), Qt::LeftButton);
     QVERIFY(ComparedPoints(DayChart()).isEmpty());
     QTRY_COMPARE(LegendTexts(DayChart()), legendsOff);
+    QVERIFY(LinesInLegend(DayChart()).isEmpty());
+    QVERIFY(LinesInLegend(HeightChart()).isEmpty());
     QTest::mouseMove(DayChart().viewport(), DayPixel(DayChart(), 172));
     QTest::mouseMove(DayChart().viewport(), DayPixel(DayChart(), 173));
     QCOMPARE(ShownText(DayChart()), QStringList{QStringLiteral("22 июня")} << plotted);
@@ -1040,7 +1055,7 @@ void YearWindowTest::aWrongTiltIsToldBesideTheFieldAndLosesNothing()
     QCOMPARE(CompareField().text(), text);
     QCOMPARE(CompareField().accessibleDescription(), problem);
     QCOMPARE(ComparedPoints(DayChart()), shown);
-    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("восход и заход, наклон 40°")));
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 40°")));
     QVERIFY(m_window->Shown.isEmpty());
     QVERIFY(m_window->Errors.isEmpty());
     // Off, the text's problem goes with it.
@@ -1058,13 +1073,13 @@ void YearWindowTest::comparisonByTheKeysAlone()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &CompareCheck());
     QTest::keyClick(&CompareCheck(), Qt::Key_Space);
-    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("восход и заход, наклон 0°")));
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 0°")));
     QTest::keyClick(&CompareCheck(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &CompareField());
     QTest::keyClick(&CompareField(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&CompareField(), QStringLiteral("40"));
     QTest::keyClick(&CompareField(), Qt::Key_Return);
-    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("восход и заход, наклон 40°")));
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 40°")));
     // Back to the box, off; Return in the field turns it on again.
     QTest::keyClick(&CompareField(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), &CompareCheck());
@@ -1074,7 +1089,7 @@ void YearWindowTest::comparisonByTheKeysAlone()
     QTest::keyClick(&CompareCheck(), Qt::Key_Tab);
     QTest::keyClick(&CompareField(), Qt::Key_Return);
     QVERIFY(CompareCheck().isChecked());
-    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("восход и заход, наклон 40°")));
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 40°")));
 }
 
 int main(int argc, char** argv)
