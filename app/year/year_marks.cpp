@@ -16,9 +16,11 @@ void MarkNotedAndPlottedDays(TMonthChart& chart, std::int32_t plottedDay)
     }
     // Named without its date, which the window's first line gives: a legend that keeps its texts keeps its
     // layout, and a new date costs no new one.
-    // Edged in white, so that it stands out from the dark polar night and from the frame beside 1 January.
+    // Edged in white, so that it stands out from the dark polar night; beside the frame, on 1 and 31 December
+    // and 1 January, the line would merge with it, and the diamonds at its ends tell it apart.
     chart.AddDayLine(plottedDay, QPen(Qt::white, 6), QString());
     chart.AddDayLine(plottedDay, QPen(Qt::black, 2), QStringLiteral("день построения"));
+    chart.AddDayEnds(plottedDay, Qt::black);
 }
 
 } // namespace orvelis

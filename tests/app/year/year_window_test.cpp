@@ -749,6 +749,18 @@ void YearWindowTest::plottedDayStandsOutOnTheFrameAndTheNight()
     QCOMPARE(drawn.pixelColor(marker), QColor(Qt::black));
     // Light on its right, where the polar night is dark.
     QCOMPARE(drawn.pixelColor(marker + QPoint(2, 0)), QColor(Qt::white));
+    // Near its ends a diamond wider than the frame's line, so that beside the frame it is no thicker frame.
+    const orvelis::chart::TAxisSpan span = DayChart().LeftSpan();
+    for (const double height :
+         {span.Min + 0.04 * (span.Max - span.Min), span.Max - 0.04 * (span.Max - span.Min)}) {
+        const QPoint end =
+            DayChart().PixelOf({static_cast<double>(*solar::DayNumber(day, month)), height}).toPoint();
+        bool wide = false;
+        for (int dy = -4; dy <= 4; ++dy) {
+            wide = wide || drawn.pixelColor(end + QPoint(3, dy)) == QColor(Qt::black);
+        }
+        QVERIFY2(wide, "no diamond beside the line's end");
+    }
 }
 
 void YearWindowTest::picturesAreTheChartsAsShown()
