@@ -31,6 +31,11 @@ TCompareRow::TCompareRow(const TRegionalFormat& format, QWidget* parent)
     m_field->setAccessibleDescription(FieldDescription);
     m_problem->setObjectName(QStringLiteral("YearCompareTiltProblem"));
     m_problem->setStyleSheet(QStringLiteral("color: #b00000"));
+    // Two lines kept for it from the start, and no width asked: a message that comes or goes must neither
+    // widen the window nor take height from the charts.
+    m_problem->setWordWrap(true);
+    m_problem->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_problem->setFixedHeight(2 * m_problem->fontMetrics().lineSpacing());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_check);

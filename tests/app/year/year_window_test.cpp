@@ -1052,10 +1052,17 @@ void YearWindowTest::aWrongTiltIsToldBesideTheFieldAndLosesNothing()
     QFETCH(QString, problem);
     PlotAt(Regional("56.1"), QStringLiteral("22"), June);
     Open();
+    const QSize windowSize = YearWindow()->size();
+    const QSize chartSize = DayChart().size();
     // Turned on with a wrong text, the comparison stays off.
     m_window->Type(&CompareField(), text);
     QTest::mouseClick(&CompareCheck(), Qt::LeftButton);
     QCOMPARE(CompareProblem(), problem);
+    // The message takes no room from the charts and asks for no more width than the row has.
+    const QWidget& row = Find<QWidget>("YearCompareRow");
+    QVERIFY(row.minimumSizeHint().width() <= row.width());
+    QCOMPARE(YearWindow()->size(), windowSize);
+    QCOMPARE(DayChart().size(), chartSize);
     QVERIFY(ComparedPoints(DayChart()).isEmpty());
     // A wrong text after a right one keeps the comparison shown and the text typed.
     Compare(QStringLiteral("40"));
