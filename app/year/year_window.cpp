@@ -112,20 +112,27 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
 
 TYearWindow::~TYearWindow() = default;
 
-// What each chart shows and how its keys read it, for assistive technology; the readout's box has the
-// values.
+// What each chart shows, another tilt's lines included, and how its keys read it, for assistive
+// technology; the readout's box has the values.
 void TYearWindow::DescribeCharts()
 {
     const QString yearKeys =
         QStringLiteral("Влево и Вправо — на день, Page Up и Page Down — на месяц, Home и End — "
                        "первый и последний день; Return строит день в главном окне.");
+    // Another tilt's lines are told after what the chart shows of the plotted one.
+    const auto compared = [this](const char* lines) {
+        return m_comparison ? QStringLiteral("Чёрный пунктир — %1, %2. ")
+                                  .arg(QString::fromUtf8(lines), m_comparison->Name)
+                            : QString();
+    };
     m_dayChart->setAccessibleName(QStringLiteral("Восход и заход Солнца за год"));
     m_dayChart->setAccessibleDescription(
         QStringLiteral("По месяцам: время восхода и захода, день, ночь, полярный день и полярная ночь. ") +
-        yearKeys);
+        compared("восход и заход") + yearKeys);
     m_heightChart->setAccessibleName(QStringLiteral("Высота Солнца за год"));
     m_heightChart->setAccessibleDescription(
-        QStringLiteral("По месяцам: наибольшая и наименьшая высота Солнца за сутки и горизонт. ") + yearKeys);
+        QStringLiteral("По месяцам: наибольшая и наименьшая высота Солнца за сутки и горизонт. ") +
+        compared("наибольшая и наименьшая высота") + yearKeys);
     m_sunPathChart->setAccessibleName(QStringLiteral("Путь Солнца по небу"));
     m_sunPathChart->setAccessibleDescription(
         QStringLiteral("Пути Солнца над горизонтом 21 марта, 22 июня, 23 сентября, 22 декабря и в день "
@@ -172,6 +179,7 @@ void TYearWindow::Refresh()
         const TYearComparison* comparison = m_comparison ? &*m_comparison : nullptr;
         ShowDaylight(*m_dayChart, m_year, day, comparison);
         ShowHeights(*m_heightChart, m_year, day, comparison);
+        DescribeCharts();
         m_readout->SetPlottedDay(std::clamp(day, 1, solar::DaysInYear));
         m_place->setText(PlaceText());
         m_yearDrawn = true;

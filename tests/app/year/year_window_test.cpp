@@ -978,10 +978,15 @@ void YearWindowTest::readoutAndDataTellTheOtherTiltOnlyWhileOn()
                               Regional("наибольшая высота 57.40° в 11:59")};
     const QString copiedOff = CopiedYear();
     const QStringList legendsOff = LegendTexts(DayChart());
+    const QString describedOff = DayChart().accessibleDescription();
     Compare(QStringLiteral("0"));
     // The legends' new texts settle the charts' layout first.
     QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 0°")));
     QTRY_VERIFY(LegendTexts(HeightChart()).contains(QStringLiteral("наклон 0°")));
+    QVERIFY(DayChart().accessibleDescription().contains(
+        QStringLiteral("Чёрный пунктир — восход и заход, наклон 0°.")));
+    QVERIFY(HeightChart().accessibleDescription().contains(
+        QStringLiteral("Чёрный пунктир — наибольшая и наименьшая высота, наклон 0°.")));
     QCOMPARE(LinesInLegend(DayChart()), QStringList{QStringLiteral("наклон 0°")});
     QCOMPARE(LinesInLegend(HeightChart()), QStringList{QStringLiteral("наклон 0°")});
     QTest::mouseMove(DayChart().viewport(), DayPixel(DayChart(), 173));
@@ -1027,6 +1032,7 @@ void YearWindowTest::readoutAndDataTellTheOtherTiltOnlyWhileOn()
     QTRY_COMPARE(LegendTexts(DayChart()), legendsOff);
     QVERIFY(LinesInLegend(DayChart()).isEmpty());
     QVERIFY(LinesInLegend(HeightChart()).isEmpty());
+    QCOMPARE(DayChart().accessibleDescription(), describedOff);
     QTest::mouseMove(DayChart().viewport(), DayPixel(DayChart(), 172));
     QTest::mouseMove(DayChart().viewport(), DayPixel(DayChart(), 173));
     QCOMPARE(ShownText(DayChart()), QStringList{QStringLiteral("22 июня")} << plotted);
