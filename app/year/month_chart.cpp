@@ -20,7 +20,6 @@ namespace {
 static_assert(TMonthChart::YearEnd == solar::DaysInYear + 0.5);
 
 constexpr QMargins Margins{2, 2, 8, 2};
-constexpr double DayEndInset = 0.04; // of the left axis's span
 // Months as categories a day wide each, named in their middle, a grid line between two.
 QCategoryAxis* MonthAxis(QChart& chart)
 {
@@ -113,20 +112,6 @@ void TMonthChart::AddDayLine(std::int32_t day, const QPen& pen, const QString& l
     const chart::TAxisSpan span = m_leftAxis.DrawnSpan();
     const auto x = static_cast<double>(day);
     AddLine({{x, span.Min}, {x, span.Max}}, pen, legend);
-}
-
-void TMonthChart::AddDayEnds(std::int32_t day, const QColor& fill)
-{
-    const chart::TAxisSpan span = m_leftAxis.DrawnSpan();
-    const auto x = static_cast<double>(day);
-    // Far enough inside that the plot's edge leaves them whole.
-    const double inside = (span.Max - span.Min) * DayEndInset;
-    QScatterSeries& ends = m_series.Dots(QString());
-    Place(ends, {{x, span.Min + inside}, {x, span.Max - inside}});
-    ends.setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
-    ends.setMarkerSize(14);
-    ends.setColor(fill);
-    ends.setPen(QPen(Qt::white, 2));
 }
 
 // A line that keeps its points is not drawn again: on a new date at the same place only the date's mark

@@ -54,9 +54,6 @@ public:
                  const QString& legend);
     // A vertical line through the middle of a day, across the left axis's span.
     void AddDayLine(std::int32_t day, const QPen& pen, const QString& legend);
-    // Diamonds in `fill`, edged in white, on that line just inside the top and the foot of the plot, in no
-    // legend entry.
-    void AddDayEnds(std::int32_t day, const QColor& fill);
     // Ends the drawing and lays out the axes.
     void Finish();
 
