@@ -3,10 +3,10 @@
 
 #include "app/energy/energy_window.h"
 
+#include "app/day/compare_tilt.h"
 #include "app/day/date_text.h"
 #include "app/day/day_texts.h"
 #include "app/day/plotted_day.h"
-#include "app/energy/compare_tilt.h"
 #include "app/energy/energy_map_view.h"
 #include "app/energy/energy_tables.h"
 #include "app/energy/energy_texts.h"

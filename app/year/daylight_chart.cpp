@@ -4,6 +4,7 @@
 #include "app/year/daylight_chart.h"
 
 #include "app/year/month_chart.h"
+#include "app/year/year_comparison.h"
 #include "app/year/year_marks.h"
 
 #include <optional>
@@ -106,6 +107,20 @@ void ShowLoneDay(TMonthChart& chart, const solar::TYearDay& day)
     }
 }
 
+// The sunrise and sunset lines of the days that have both, drawn by `add`.
+template <class AddLine>
+void ShowCrossingLines(const std::vector<solar::TYearDay>& year, const std::vector<TDayStretch>& stretches,
+                       AddLine add)
+{
+    using solar::TDayEvents;
+    for (const TDayStretch& stretch : stretches) {
+        if (stretch.Kind == solar::TDayKind::RisesAndSets) {
+            add(Times(year, stretch, &TDayEvents::Sunrise, false), true);
+            add(Times(year, stretch, &TDayEvents::Sunset, false), false);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<TDayStretch> DayStretches(const std::vector<solar::TYearDay>& year)
@@ -132,7 +147,8 @@ std::vector<TDayStretch> DayStretches(const std::vector<solar::TYearDay>& year)
     return stretches;
 }
 
-void ShowDaylight(TMonthChart& chart, const std::vector<solar::TYearDay>& year, std::int32_t plottedDay)
+void ShowDaylight(TMonthChart& chart, const std::vector<solar::TYearDay>& year, std::int32_t plottedDay,
+                  const TYearComparison* comparison)
 {
     chart.Begin();
     chart.SetLeftSpan({0, DayHours});
@@ -149,15 +165,16 @@ void ShowDaylight(TMonthChart& chart, const std::vector<solar::TYearDay>& year, 
             ShowLoneDay(chart, day);
         }
     }
-    // The lines over every band.
-    using solar::TDayEvents;
-    for (const TDayStretch& stretch : stretches) {
-        if (stretch.Kind == solar::TDayKind::RisesAndSets) {
-            chart.AddLine(Times(year, stretch, &TDayEvents::Sunrise, false), QPen(Qt::red, 2),
-                          QStringLiteral("восход"));
-            chart.AddLine(Times(year, stretch, &TDayEvents::Sunset, false), QPen(QColor(128, 0, 255), 2),
-                          QStringLiteral("заход"));
-        }
+    // The lines over every band, the other tilt's over the plotted one's.
+    ShowCrossingLines(year, stretches, [&](const QList<QPointF>& points, bool rising) {
+        const QString legend = rising ? QStringLiteral("восход") : QStringLiteral("заход");
+        chart.AddLine(points, rising ? QPen(Qt::red, 2) : QPen(QColor(128, 0, 255), 2),
+                      PlottedLegend(legend, legend, comparison));
+    });
+    if (comparison) {
+        ShowCrossingLines(
+            comparison->Year, DayStretches(comparison->Year),
+            [&](const QList<QPointF>& points, bool) { AddComparedLine(chart, points, *comparison); });
     }
     MarkNotedAndPlottedDays(chart, plottedDay);
     chart.Finish();

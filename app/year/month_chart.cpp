@@ -8,6 +8,7 @@
 #include "solar/calendar.h"
 
 #include <QGraphicsLayout>
+#include <QLegendMarker>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -84,11 +85,16 @@ void TMonthChart::SetLeftSpan(chart::TAxisSpan span)
     m_leftAxis.SetSpan(span);
 }
 
-void TMonthChart::AddLine(const QList<QPointF>& points, const QPen& pen, const QString& legend)
+void TMonthChart::AddLine(const QList<QPointF>& points, const QPen& pen, const QString& legend,
+                          QLegend::MarkerShape marker)
 {
     QLineSeries& line = m_series.Line(legend);
     Place(line, points);
     line.setPen(pen);
+    // Set on every line: the pool hands a series on to another line in the next drawing.
+    for (QLegendMarker* entry : chart()->legend()->markers(&line)) {
+        entry->setShape(marker);
+    }
 }
 
 void TMonthChart::AddBand(const QList<QPointF>& upper, const QList<QPointF>& lower, const QColor& fill,

@@ -8,6 +8,7 @@
 #include "app/chart/series_pool.h"
 
 #include <QColor>
+#include <QLegend>
 #include <QList>
 #include <QPen>
 #include <QPointF>
@@ -44,9 +45,10 @@ public:
     // The span of the left axis; set it before the day lines, which cross all of it.
     void SetLeftSpan(chart::TAxisSpan span);
     chart::TAxisSpan LeftSpan() const { return m_leftAxis.Span(); }
-    // A line through points whose x are day numbers; a legend entry of its own unless `legend` is empty or
-    // already has one.
-    void AddLine(const QList<QPointF>& points, const QPen& pen, const QString& legend);
+    // A line through points whose x are day numbers; a legend entry of its own, marked in `marker`'s shape,
+    // unless `legend` is empty or already has one.
+    void AddLine(const QList<QPointF>& points, const QPen& pen, const QString& legend,
+                 QLegend::MarkerShape marker = QLegend::MarkerShapeDefault);
     // The band between two lines over the same days, filled with `fill` and edged by nothing.
     void AddBand(const QList<QPointF>& upper, const QList<QPointF>& lower, const QColor& fill,
                  const QString& legend);

@@ -6,6 +6,7 @@
 #include "app/year/daylight_chart.h"
 #include "app/year/height_chart.h"
 #include "app/year/month_chart.h"
+#include "app/year/year_comparison.h"
 #include "app/year/year_texts.h"
 #include "solar/calendar.h"
 
@@ -25,8 +26,10 @@ std::int32_t MonthStep(std::int32_t dayNumber, int months)
 }
 
 TYearReadout::TYearReadout(TMonthChart& dayChart, TMonthChart& heightChart,
-                           const std::vector<solar::TYearDay>& year, const TRegionalFormat& format)
-    : m_dayChart(dayChart), m_heightChart(heightChart), m_year(year), m_format(format)
+                           const std::vector<solar::TYearDay>& year,
+                           const std::optional<TYearComparison>& comparison, const TRegionalFormat& format)
+    : m_dayChart(dayChart), m_heightChart(heightChart), m_year(year), m_comparison(comparison),
+      m_format(format)
 {
     for (TMonthChart* chart : {&dayChart, &heightChart}) {
         connect(chart, &TMonthChart::pointedAt, this, [this, chart](QPoint at) {
@@ -49,10 +52,18 @@ TYearReadout::TYearReadout(TMonthChart& dayChart, TMonthChart& heightChart,
 void TYearReadout::Show(std::int32_t day)
 {
     m_shown = day;
-    const solar::TYearDay& shown = m_year[static_cast<std::size_t>(day - 1)];
-    const QStringList text = YearDayText(shown, m_format);
-    m_dayChart.ShowDayReadout(day, DaylightMarks(shown), text);
-    m_heightChart.ShowDayReadout(day, HeightMarks(shown), text);
+    const auto index = static_cast<std::size_t>(day - 1);
+    const solar::TYearDay& shown = m_year[index];
+    if (!m_comparison) {
+        const QStringList text = YearDayText(shown, m_format);
+        m_dayChart.ShowDayReadout(day, DaylightMarks(shown), text);
+        m_heightChart.ShowDayReadout(day, HeightMarks(shown), text);
+        return;
+    }
+    const solar::TYearDay& other = m_comparison->Year[index];
+    const QStringList text = ComparedDayText(shown, *m_comparison, m_format);
+    m_dayChart.ShowDayReadout(day, DaylightMarks(shown) + DaylightMarks(other), text);
+    m_heightChart.ShowDayReadout(day, HeightMarks(shown) + HeightMarks(other), text);
 }
 
 void TYearReadout::Hide()

@@ -5,6 +5,7 @@
 
 #include "solar/year_events.h"
 
+#include <QList>
 #include <QObject>
 
 #include <cstdint>
@@ -15,6 +16,7 @@ namespace orvelis {
 
 class TMonthChart;
 class TRegionalFormat;
+struct TYearComparison;
 
 // The same day of another month, `months` later (earlier when negative), kept within the year and within the
 // length of that month: 31 March and one month give 30 April.
@@ -29,9 +31,9 @@ class TYearReadout : public QObject
     Q_OBJECT
 
 public:
-    // `year` is the window's, kept up to date by it; hide the readout before it changes.
+    // `year` and `comparison` are the window's, kept up to date by it; hide the readout before they change.
     TYearReadout(TMonthChart& dayChart, TMonthChart& heightChart, const std::vector<solar::TYearDay>& year,
-                 const TRegionalFormat& format);
+                 const std::optional<TYearComparison>& comparison, const TRegionalFormat& format);
 
     // Where the keys start.
     void SetPlottedDay(std::int32_t day) { m_plottedDay = day; }
@@ -48,6 +50,7 @@ private:
     TMonthChart& m_dayChart;
     TMonthChart& m_heightChart;
     const std::vector<solar::TYearDay>& m_year;
+    const std::optional<TYearComparison>& m_comparison;
     const TRegionalFormat& m_format; // the window's, read on every use
     std::int32_t m_plottedDay = 1;
     std::optional<std::int32_t> m_shown;

@@ -5,8 +5,10 @@
 
 #include "app/day/date_text.h"
 #include "app/day/day_texts.h"
+#include "app/year/year_comparison.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orvelis {
 namespace {
@@ -39,25 +41,23 @@ std::optional<double> FirstCrossing(const std::vector<solar::THorizonCrossing>& 
     return found == crossings.end() ? std::nullopt : std::optional<double>(found->T);
 }
 
-} // namespace
-
-TTable YearTable(const std::vector<solar::TYearDay>& year, const solar::TDayInputs& place,
-                 const TRegionalFormat& format)
+// The columns of the year's days from the sunrise on, each header `suffix` after its quantity: empty for
+// the plotted tilt, " при наклоне 0°" for another.
+std::vector<TTableColumn> EventColumns(const std::vector<solar::TYearDay>& year, const QString& suffix)
 {
-    std::vector<TTableColumn> columns{Words(QStringLiteral("Дата")),
-                                      Numbers(QStringLiteral("Номер дня"), 0, true),
-                                      Numbers(QStringLiteral("Восход, ч"), TimeDecimals),
-                                      Numbers(QStringLiteral("Заход, ч"), TimeDecimals),
-                                      Numbers(QStringLiteral("Долгота дня, ч"), TimeDecimals),
-                                      Numbers(QStringLiteral("Наибольшая высота, град"), AngleDecimals),
-                                      Numbers(QStringLiteral("Время наибольшей высоты, ч"), TimeDecimals),
-                                      Numbers(QStringLiteral("Наименьшая высота, град"), AngleDecimals),
-                                      Words(QStringLiteral("Полярное состояние"))};
+    const auto header = [&suffix](const char* quantity, const char* unit) {
+        return QString::fromUtf8(quantity) + suffix + QString::fromUtf8(unit);
+    };
+    std::vector<TTableColumn> columns{Numbers(header("Восход", ", ч"), TimeDecimals),
+                                      Numbers(header("Заход", ", ч"), TimeDecimals),
+                                      Numbers(header("Долгота дня", ", ч"), TimeDecimals),
+                                      Numbers(header("Наибольшая высота", ", град"), AngleDecimals),
+                                      Numbers(header("Время наибольшей высоты", ", ч"), TimeDecimals),
+                                      Numbers(header("Наименьшая высота", ", град"), AngleDecimals),
+                                      Words(header("Полярное состояние", ""))};
     for (const solar::TYearDay& day : year) {
         const solar::TDayEvents& events = day.Events;
-        columns[0].Words.push_back(DateText(day.DayNumber));
         const std::vector<std::optional<double>> values{
-            day.DayNumber,
             FirstCrossing(events.Crossings, solar::TCrossing::Rising),
             FirstCrossing(events.Crossings, solar::TCrossing::Setting),
             events.DayLength,
@@ -65,11 +65,36 @@ TTable YearTable(const std::vector<solar::TYearDay>& year, const solar::TDayInpu
             events.Highest.T,
             events.Lowest.Altitude};
         for (std::size_t i = 0; i < values.size(); ++i) {
-            columns[i + 1].Values.push_back(values[i]);
+            columns[i].Values.push_back(values[i]);
         }
-        columns[8].Words.push_back(PolarStateText(events.Kind));
+        columns[6].Words.push_back(PolarStateText(events.Kind));
     }
-    return {PlaceInputs(place, format), std::move(columns)};
+    return columns;
+}
+
+} // namespace
+
+TTable YearTable(const std::vector<solar::TYearDay>& year, const solar::TDayInputs& place,
+                 const TRegionalFormat& format, const TYearComparison* comparison)
+{
+    std::vector<TTableColumn> columns{Words(QStringLiteral("Дата")),
+                                      Numbers(QStringLiteral("Номер дня"), 0, true)};
+    for (const solar::TYearDay& day : year) {
+        columns[0].Words.push_back(DateText(day.DayNumber));
+        columns[1].Values.push_back(day.DayNumber);
+    }
+    const auto append = [&columns](std::vector<TTableColumn> group) {
+        std::move(group.begin(), group.end(), std::back_inserter(columns));
+    };
+    append(EventColumns(year, QString()));
+    std::vector<TTableInput> inputs = PlaceInputs(place, format);
+    if (comparison) {
+        append(EventColumns(comparison->Year,
+                            QStringLiteral(" при наклоне ") + InputDegrees(comparison->Tilt, format)));
+        inputs.push_back({QStringLiteral("Сравнение с наклоном, град"), InputNumber(comparison->Tilt, format),
+                          Degrees(comparison->Tilt)});
+    }
+    return {std::move(inputs), std::move(columns)};
 }
 
 TTable PathTable(const std::vector<TSunPath>& paths, const solar::TDayInputs& place,

@@ -5,6 +5,7 @@
 
 #include "app/day/date_text.h"
 #include "app/day/events_text.h"
+#include "app/year/year_comparison.h"
 
 namespace orvelis {
 
@@ -24,6 +25,15 @@ QStringList YearDayText(const solar::TYearDay& day, const TRegionalFormat& forma
     }
     return lines << CrossingTexts(events.Crossings, FullWording).join(QStringLiteral(", "))
                  << DayLengthText(events.Crossings, FullWording) << HighestText(events, format, FullWording);
+}
+
+QStringList ComparedDayText(const solar::TYearDay& day, const TYearComparison& comparison,
+                            const TRegionalFormat& format)
+{
+    const solar::TYearDay& other = comparison.Year[static_cast<std::size_t>(day.DayNumber - 1)];
+    return QStringList{DateText(day.DayNumber), comparison.PlottedName + QLatin1Char(':')}
+           << YearDayText(day, format).mid(1) << comparison.Name + QLatin1Char(':')
+           << YearDayText(other, format).mid(1);
 }
 
 } // namespace orvelis

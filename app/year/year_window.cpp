@@ -11,6 +11,7 @@
 #include "app/shell/application.h"
 #include "app/shell/chart_menu.h"
 #include "app/shell/window_placement.h"
+#include "app/year/compare_row.h"
 #include "app/year/daylight_chart.h"
 #include "app/year/height_chart.h"
 #include "app/year/month_chart.h"
@@ -57,8 +58,8 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
                             QStringLiteral("СОЛНЕЧНОЕ ВРЕМЯ, часы"), nullptr)),
       m_heightChart(MonthChart("HeightChart", QStringLiteral("ВЫСОТА СОЛНЦА ЗА ГОД: В ПОЛДЕНЬ И В ПОЛНОЧЬ"),
                                QStringLiteral("ВЫСОТА, град"), nullptr)),
-      m_sunPathChart(new TSunPathChart(format)),
-      m_readout(std::make_unique<TYearReadout>(*m_dayChart, *m_heightChart, m_year, format))
+      m_compareRow(new TCompareRow(format, nullptr)), m_sunPathChart(new TSunPathChart(format)),
+      m_readout(std::make_unique<TYearReadout>(*m_dayChart, *m_heightChart, m_year, m_comparison, format))
 {
     setObjectName(QStringLiteral("YearWindow"));
     setWindowTitle(QStringLiteral("Солнце за год"));
@@ -74,14 +75,19 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
     charts->setContentsMargins(0, 0, 0, 0);
     charts->addWidget(m_dayChart);
     charts->addWidget(m_heightChart);
+    // Below the charts, so that the focus reaches them as before and then the comparison.
+    charts->addWidget(m_compareRow);
     m_tabs->addTab(year, QStringLiteral("Восход, заход и высота Солнца"));
     m_tabs->addTab(m_sunPathChart, QStringLiteral("Путь Солнца по небу"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_place);
     layout->addWidget(m_tabs, 1);
-    resize(WindowSize);
+    // Taller by the comparison's row, so that the charts keep their size.
+    resize(WindowSize + QSize(0, m_compareRow->sizeHint().height() + charts->spacing()));
 
-    const TTableSource yearTable = [this] { return YearTable(m_year, *m_plotted, m_format); };
+    const TTableSource yearTable = [this] {
+        return YearTable(m_year, *m_plotted, m_format, m_comparison ? &*m_comparison : nullptr);
+    };
     CreateMenu(*m_dayChart, yearTable);
     CreateMenu(*m_heightChart, yearTable);
     CreateMenu(*m_sunPathChart, [this] { return PathTable(m_sunPathChart->Paths(), *m_plotted, m_format); });
@@ -89,6 +95,10 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
     m_heightChart->SetNumberLocale(format.Locale());
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &TYearWindow::Refresh);
+    connect(m_compareRow, &TCompareRow::tiltChanged, this, [this] {
+        m_yearDrawn = false;
+        Refresh();
+    });
     connect(m_readout.get(), &TYearReadout::chosen, this, [this](std::int32_t day) {
         if (const std::optional<solar::TMonthDay> date = solar::MonthDayOf(day)) {
             emit dateChosen(*date);
@@ -102,20 +112,27 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
 
 TYearWindow::~TYearWindow() = default;
 
-// What each chart shows and how its keys read it, for assistive technology; the readout's box has the
-// values.
+// What each chart shows, another tilt's lines included, and how its keys read it, for assistive
+// technology; the readout's box has the values.
 void TYearWindow::DescribeCharts()
 {
     const QString yearKeys =
         QStringLiteral("Влево и Вправо — на день, Page Up и Page Down — на месяц, Home и End — "
                        "первый и последний день; Return строит день в главном окне.");
+    // Another tilt's lines are told after what the chart shows of the plotted one.
+    const auto compared = [this](const char* lines) {
+        return m_comparison ? QStringLiteral("Чёрный пунктир — %1, %2. ")
+                                  .arg(QString::fromUtf8(lines), m_comparison->Name)
+                            : QString();
+    };
     m_dayChart->setAccessibleName(QStringLiteral("Восход и заход Солнца за год"));
     m_dayChart->setAccessibleDescription(
         QStringLiteral("По месяцам: время восхода и захода, день, ночь, полярный день и полярная ночь. ") +
-        yearKeys);
+        compared("восход и заход") + yearKeys);
     m_heightChart->setAccessibleName(QStringLiteral("Высота Солнца за год"));
     m_heightChart->setAccessibleDescription(
-        QStringLiteral("По месяцам: наибольшая и наименьшая высота Солнца за сутки и горизонт. ") + yearKeys);
+        QStringLiteral("По месяцам: наибольшая и наименьшая высота Солнца за сутки и горизонт. ") +
+        compared("наибольшая и наименьшая высота") + yearKeys);
     m_sunPathChart->setAccessibleName(QStringLiteral("Путь Солнца по небу"));
     m_sunPathChart->setAccessibleDescription(
         QStringLiteral("Пути Солнца над горизонтом 21 марта, 22 июня, 23 сентября, 22 декабря и в день "
@@ -152,13 +169,17 @@ void TYearWindow::Refresh()
     if (!m_yearDrawn) {
         m_readout->Hide(); // its day is about to go
         // A new date at the same place keeps its year.
-        if (m_year.empty() || !SamePlace(*m_plotted, m_yearOf)) {
+        const bool newPlace = m_year.empty() || !SamePlace(*m_plotted, m_yearOf);
+        if (newPlace) {
             m_year = solar::YearEvents(m_plotted->Tilt, m_plotted->Latitude);
             m_yearOf = *m_plotted;
         }
+        UpdateComparison(newPlace);
         const std::int32_t day = m_plotted->DayNumber;
-        ShowDaylight(*m_dayChart, m_year, day);
-        ShowHeights(*m_heightChart, m_year, day);
+        const TYearComparison* comparison = m_comparison ? &*m_comparison : nullptr;
+        ShowDaylight(*m_dayChart, m_year, day, comparison);
+        ShowHeights(*m_heightChart, m_year, day, comparison);
+        DescribeCharts();
         m_readout->SetPlottedDay(std::clamp(day, 1, solar::DaysInYear));
         m_place->setText(PlaceText());
         m_yearDrawn = true;
@@ -166,6 +187,17 @@ void TYearWindow::Refresh()
     if (!m_skyDrawn && m_tabs->currentWidget() == m_sunPathChart) {
         m_sunPathChart->ShowPaths(SunPaths(*m_plotted), Degrees(m_plotted->Latitude));
         m_skyDrawn = true;
+    }
+}
+
+// The other tilt's year, made again for a new place or another tilt to compare with.
+void TYearWindow::UpdateComparison(bool newPlace)
+{
+    const std::optional<long double> tilt = m_compareRow->Tilt();
+    if (!tilt) {
+        m_comparison.reset();
+    } else if (newPlace || !m_comparison || m_comparison->Tilt != *tilt) {
+        m_comparison = CompareYear(*tilt, *m_plotted, m_format);
     }
 }
 
@@ -199,6 +231,7 @@ void TYearWindow::ApplyRegionalFormat()
     m_dayChart->SetNumberLocale(m_format.Locale());
     m_heightChart->SetNumberLocale(m_format.Locale());
     m_sunPathChart->SetNumberLocale(m_format.Locale());
+    m_comparison.reset(); // its tilts' names are written in the format
     m_yearDrawn = false;
     m_skyDrawn = false;
     Refresh();

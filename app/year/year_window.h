@@ -5,6 +5,7 @@
 
 #include "app/export/data_menu.h"
 #include "app/export/save_dialog.h"
+#include "app/year/year_comparison.h"
 #include "solar/calendar.h"
 #include "solar/prepared_day.h"
 #include "solar/year_events.h"
@@ -21,6 +22,7 @@ class QTabWidget;
 
 namespace orvelis {
 
+class TCompareRow;
 class TMonthChart;
 namespace chart {
 class TReadableChart;
@@ -31,7 +33,8 @@ class TYearReadout;
 
 // The window "Солнце за год": the model's year at the tilt and latitude of the last accepted plot, with that
 // plot's date marked. Its first tab shows the day over the months (sunrise, sunset, the daylight between,
-// polar days and nights) and the Sun's highest and lowest altitude; its second the Sun's paths across the
+// polar days and nights) and the Sun's highest and lowest altitude, with another tilt's laid over them on
+// request; its second the Sun's paths across the
 // sky. Not modal; Escape closes it. Each chart's menu copies and saves its data and its picture; a day
 // chosen on a year chart is handed on to be plotted.
 class TYearWindow : public QWidget
@@ -70,6 +73,7 @@ private:
     void CreateMenu(chart::TReadableChart& chart, const TTableSource& table);
     void ApplyRegionalFormat();
     void Refresh();
+    void UpdateComparison(bool newPlace);
     QString PlaceText() const;
 
     QWidget& m_owner;
@@ -78,11 +82,13 @@ private:
     QTabWidget* m_tabs;
     TMonthChart* m_dayChart;
     TMonthChart* m_heightChart;
+    TCompareRow* m_compareRow;
     TSunPathChart* m_sunPathChart;
-    std::unique_ptr<TYearReadout> m_readout; // reads m_year
+    std::unique_ptr<TYearReadout> m_readout; // reads m_year and m_comparison
     std::optional<solar::TDayInputs> m_plotted;
     std::vector<solar::TYearDay> m_year;
-    solar::TDayInputs m_yearOf{}; // the tilt and latitude of m_year
+    solar::TDayInputs m_yearOf{};                // the tilt and latitude of m_year
+    std::optional<TYearComparison> m_comparison; // at m_yearOf's latitude, while the comparison is on
     // The charts show m_plotted: the year's on the first tab, the sky diagram on the second.
     bool m_yearDrawn = false;
     bool m_skyDrawn = false;

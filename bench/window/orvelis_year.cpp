@@ -5,7 +5,9 @@
 // to its first paint, both year charts in it ("year-open-ms T"); and with --commands also an accepted plot in
 // the main window to the year charts repainted, of another date ("year-plot-ms T") and of another latitude
 // ("year-place-ms T"), and a mouse move to the readout repainted, on the year charts ("year-readout-ms T")
-// and on the sky diagram ("sky-readout-ms T"). Each time comes with the CPU time the program's thread spent
+// and on the sky diagram ("sky-readout-ms T"); and the same plot of another latitude and move on the year
+// charts with another tilt compared ("year-place-compared-ms T", "year-readout-compared-ms T"). Each time
+// comes with the CPU time the program's thread spent
 // ("<name>-cpu T"). Exits non-zero when a run fails or a command shows a message.
 #include "bench/window/command_timing.h"
 #include "bench/window/paint_watch.h"
@@ -17,6 +19,7 @@
 #include "app/year/year_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -65,13 +68,23 @@ void MeasureCommands(TForm1& form, orvelis::TYearWindow& year)
     plots("year-plot-ms", *bench::Find<QComboBox>(form, "ComboBox2").lineEdit(), QStringLiteral("15"),
           QStringLiteral("22"));
     auto& latitude = bench::Find<QLineEdit>(form, "Edit2");
-    plots("year-place-ms", latitude, QStringLiteral("60"), latitude.text());
+    const QString plotted = latitude.text();
+    plots("year-place-ms", latitude, QStringLiteral("60"), plotted);
 
     // Back and forth between two days' places, so that every move shows another day.
     bench::TPaintWatch readouts({&dayChart.Overlay(), &heightChart.Overlay()}, nullptr);
-    bench::MeasureRuns("year-readout-ms", ReadoutRuns, readouts, [&](int run) {
-        MoveOver(*dayChart.viewport(), DayPlace(dayChart, run % 2 == 0 ? 100 : 250));
-    });
+    const auto moves = [&](const char* name) {
+        bench::MeasureRuns(name, ReadoutRuns, readouts, [&](int run) {
+            MoveOver(*dayChart.viewport(), DayPlace(dayChart, run % 2 == 0 ? 100 : 250));
+        });
+    };
+    moves("year-readout-ms");
+
+    // The same with the tilt without seasons, the comparison's first, laid over the plotted one.
+    bench::MillisecondsToPaint(
+        charts, [&] { bench::Find<QCheckBox>(year, "YearCompareCheck").setChecked(true); }, "the comparison");
+    plots("year-place-compared-ms", latitude, QStringLiteral("60"), plotted);
+    moves("year-readout-compared-ms");
 
     bench::Find<QTabWidget>(year, "YearTabs").setCurrentIndex(1);
     auto& sky = bench::Find<orvelis::TSunPathChart>(year, "SunPathChart");

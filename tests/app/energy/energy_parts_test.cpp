@@ -3,8 +3,8 @@
 
 // The energy window's parts that need no window: its colour scales, the comparison tilt's check and the
 // map's picture.
+#include "app/day/compare_tilt.h"
 #include "app/energy/colour_scale.h"
-#include "app/energy/compare_tilt.h"
 #include "app/energy/map_picture.h"
 #include "solar/conversions.h"
 #include "solar/insolation.h"

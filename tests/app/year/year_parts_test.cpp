@@ -272,7 +272,7 @@ void YearPartsTest::yearTableGivesEveryCrossingInItsOrder()
     const solar::TYearDay& day = year[static_cast<std::size_t>(dayNumber - 1)];
     QCOMPARE(orvelis::YearDayText(day, format).value(1), readout);
 
-    const orvelis::TTable table = orvelis::YearTable(year, place, format);
+    const orvelis::TTable table = orvelis::YearTable(year, place, format, nullptr);
     const std::size_t row = static_cast<std::size_t>(dayNumber - 1);
     QCOMPARE(table.Columns[2].Header, QStringLiteral("Восход, ч"));
     QCOMPARE(table.Columns[3].Header, QStringLiteral("Заход, ч"));

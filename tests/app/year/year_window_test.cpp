@@ -27,6 +27,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
 #include <algorithm>
 
 #include <cmath>
@@ -111,6 +114,12 @@ private slots:
     void menusOpenByTheKeysWithTheirEntries();
     void helpOpensByF1AndTellsOfTheYearWindow();
     void yearChartsAreChartsToAssistiveTechnology();
+    void comparedLinesAreTheCoresYearAtTheOtherTilt_data();
+    void comparedLinesAreTheCoresYearAtTheOtherTilt();
+    void readoutAndDataTellTheOtherTiltOnlyWhileOn();
+    void aWrongTiltIsToldBesideTheFieldAndLosesNothing_data();
+    void aWrongTiltIsToldBesideTheFieldAndLosesNothing();
+    void comparisonByTheKeysAlone();
 
 private:
     QAction& Entry() const { return m_window->Form->YearEntry().Entry(); }
@@ -144,6 +153,16 @@ private:
     // Plots with the latitude text given, on the day and month given.
     void PlotAt(const QString& latitude, const QString& day, int month) const;
     void CheckYearTable(const QList<QStringList>& rows, const QString& separator, double tolerance) const;
+    QCheckBox& CompareCheck() const { return Find<QCheckBox>("YearCompareCheck"); }
+    QLineEdit& CompareField() const { return Find<QLineEdit>("YearCompareTiltField"); }
+    QString CompareProblem() const { return Find<QLabel>("YearCompareTiltProblem").text(); }
+    // Types a tilt to compare with and presses Return, which turns the comparison on.
+    void Compare(const QString& tilt) const;
+    static QList<QPointF> ComparedPoints(orvelis::TMonthChart& chart);
+    static QStringList LegendTexts(orvelis::TMonthChart& chart);
+    // The entries whose mark is drawn as their line is, dashes and all.
+    static QStringList LinesInLegend(orvelis::TMonthChart& chart);
+    QString CopiedYear() const;
 
     std::unique_ptr<TWindowFixture> m_window;
 };
@@ -730,6 +749,18 @@ void YearWindowTest::plottedDayStandsOutOnTheFrameAndTheNight()
     QCOMPARE(drawn.pixelColor(marker), QColor(Qt::black));
     // Light on its right, where the polar night is dark.
     QCOMPARE(drawn.pixelColor(marker + QPoint(2, 0)), QColor(Qt::white));
+    // Near its ends a diamond wider than the frame's line, so that beside the frame it is no thicker frame.
+    const orvelis::chart::TAxisSpan span = DayChart().LeftSpan();
+    for (const double height :
+         {span.Min + 0.04 * (span.Max - span.Min), span.Max - 0.04 * (span.Max - span.Min)}) {
+        const QPoint end =
+            DayChart().PixelOf({static_cast<double>(*solar::DayNumber(day, month)), height}).toPoint();
+        bool wide = false;
+        for (int dy = -4; dy <= 4; ++dy) {
+            wide = wide || drawn.pixelColor(end + QPoint(3, dy)) == QColor(Qt::black);
+        }
+        QVERIFY2(wide, "no diamond beside the line's end");
+    }
 }
 
 void YearWindowTest::picturesAreTheChartsAsShown()
@@ -814,6 +845,276 @@ void YearWindowTest::yearChartsAreChartsToAssistiveTechnology()
         QCOMPARE(accessible->text(QAccessible::Name), chart->accessibleName());
         QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
     }
+}
+
+void YearWindowTest::Compare(const QString& tilt) const
+{
+    m_window->Type(&CompareField(), tilt);
+    // The typing's double click leaves Qt Test's button held; a click lets it go.
+    QTest::mouseClick(&CompareField(), Qt::LeftButton);
+    QTest::keyClick(&CompareField(), Qt::Key_Return);
+}
+
+// The points of the other tilt's lines: its black dashes, not the white edge under them.
+QList<QPointF> YearWindowTest::ComparedPoints(orvelis::TMonthChart& chart)
+{
+    QList<QPointF> points;
+    for (QAbstractSeries* series : chart.chart()->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        if (line != nullptr && line->pen().style() == Qt::DashLine && line->pen().color() == Qt::black) {
+            points << line->points();
+        }
+    }
+    return points;
+}
+
+QStringList YearWindowTest::LegendTexts(orvelis::TMonthChart& chart)
+{
+    QStringList texts;
+    for (const QLegendMarker* marker : chart.chart()->legend()->markers()) {
+        if (marker->isVisible()) {
+            texts << marker->label();
+        }
+    }
+    return texts;
+}
+
+QStringList YearWindowTest::LinesInLegend(orvelis::TMonthChart& chart)
+{
+    QStringList texts;
+    for (const QLegendMarker* marker : chart.chart()->legend()->markers()) {
+        if (marker->isVisible() && marker->shape() == QLegend::MarkerShapeFromSeries) {
+            texts << marker->label();
+        }
+    }
+    return texts;
+}
+
+QString YearWindowTest::CopiedYear() const
+{
+    QGuiApplication::clipboard()->clear();
+    MenuEntry(DayChart(), CopyData)->trigger();
+    return QGuiApplication::clipboard()->text();
+}
+
+void YearWindowTest::comparedLinesAreTheCoresYearAtTheOtherTilt_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("tilt");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<double>("otherDegrees");
+    QTest::addColumn<bool>("twelveHours"); // every day 12 h long
+    QTest::newRow("0° beside 23.5° at 56.1°") << Regional("56.1") << Regional("23.5") << "0" << 0.0 << true;
+    QTest::newRow("0° near the pole") << Regional("89.9") << Regional("23.5") << "0" << 0.0 << true;
+    QTest::newRow("0° at the equator") << "0"
+                                       << "40"
+                                       << "0" << 0.0 << true;
+    QTest::newRow("40° beside 23.5° at 56.1°")
+        << Regional("56.1") << Regional("23.5") << "40" << 40.0 << false;
+    QTest::newRow("23.5° beside 40° at 80°, polar spans") << "80"
+                                                          << "40" << Regional("23.5") << 23.5 << false;
+}
+
+void YearWindowTest::comparedLinesAreTheCoresYearAtTheOtherTilt()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, tilt);
+    QFETCH(QString, other);
+    QFETCH(double, otherDegrees);
+    QFETCH(bool, twelveHours);
+    m_window->Type(m_window->Edit("Edit1"), tilt);
+    PlotAt(latitude, QStringLiteral("22"), June);
+    Open();
+    QVERIFY(ComparedPoints(DayChart()).isEmpty());
+    Compare(other);
+    QVERIFY(CompareCheck().isChecked());
+    const std::vector<solar::TYearDay> year = solar::YearEvents(
+        static_cast<long double>(otherDegrees) * solar::PiApprox / 180, SolarState.Latitude);
+    QList<QPointF> crossings;
+    QList<QPointF> heights;
+    for (const solar::TYearDay& day : year) {
+        const solar::TDayEvents& events = day.Events;
+        if (events.Kind == solar::TDayKind::RisesAndSets && events.Sunrise && events.Sunset) {
+            crossings << QPointF(day.DayNumber, *events.Sunrise) << QPointF(day.DayNumber, *events.Sunset);
+        }
+        heights << QPointF(day.DayNumber, events.Highest.Altitude);
+    }
+    for (const solar::TYearDay& day : year) {
+        heights << QPointF(day.DayNumber, day.Events.Lowest.Altitude);
+    }
+    QList<QPointF> drawn = ComparedPoints(DayChart());
+    const auto byDayAndTime = [](QPointF a, QPointF b) {
+        return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y());
+    };
+    std::sort(drawn.begin(), drawn.end(), byDayAndTime);
+    std::sort(crossings.begin(), crossings.end(), byDayAndTime);
+    QCOMPARE(drawn, crossings);
+    QCOMPARE(ComparedPoints(HeightChart()), heights);
+    if (twelveHours) {
+        QCOMPARE(drawn.size(), 2 * solar::DaysInYear);
+        for (qsizetype i = 0; i < drawn.size(); i += 2) {
+            QVERIFY2(std::abs(drawn[i + 1].y() - drawn[i].y() - 12) < 1.0 / 60,
+                     qPrintable(QStringLiteral("day %1").arg(drawn[i].x())));
+        }
+    }
+    // The legends name both tilts.
+    const QString plotted = QStringLiteral(", наклон ") + tilt + QStringLiteral("°");
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("восход") + plotted));
+    QVERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон ") + other + QStringLiteral("°")));
+    QTRY_VERIFY(LegendTexts(HeightChart()).contains(QStringLiteral("наибольшая") + plotted));
+    QVERIFY(LegendTexts(HeightChart()).contains(QStringLiteral("наклон ") + other + QStringLiteral("°")));
+    // The height chart's span holds the other tilt's heights too.
+    const orvelis::chart::TAxisSpan span = HeightChart().LeftSpan();
+    for (const QPointF& height : heights) {
+        QVERIFY(height.y() >= span.Min && height.y() <= span.Max);
+    }
+}
+
+void YearWindowTest::readoutAndDataTellTheOtherTiltOnlyWhileOn()
+{
+    PlotAt(Regional("56.1"), QStringLiteral("22"), June);
+    Open();
+    const QStringList plotted{QStringLiteral("восход 3:18, заход 20:41"), QStringLiteral("день 17 ч 23 мин"),
+                              Regional("наибольшая высота 57.40° в 11:59")};
+    const QString copiedOff = CopiedYear();
+    const QStringList legendsOff = LegendTexts(DayChart());
+    const QString describedOff = DayChart().accessibleDescription();
+    Compare(QStringLiteral("0"));
+    // The legends' new texts settle the charts' layout first.
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 0°")));
+    QTRY_VERIFY(LegendTexts(HeightChart()).contains(QStringLiteral("наклон 0°")));
+    QVERIFY(DayChart().accessibleDescription().contains(
+        QStringLiteral("Чёрный пунктир — восход и заход, наклон 0°.")));
+    QVERIFY(HeightChart().accessibleDescription().contains(
+        QStringLiteral("Чёрный пунктир — наибольшая и наименьшая высота, наклон 0°.")));
+    QCOMPARE(LinesInLegend(DayChart()), QStringList{QStringLiteral("наклон 0°")});
+    QCOMPARE(LinesInLegend(HeightChart()), QStringList{QStringLiteral("наклон 0°")});
+    QTest::mouseMove(DayChart().viewport(), DayPixel(DayChart(), 173));
+    const QStringList compared =
+        QStringList{QStringLiteral("22 июня"), Regional("наклон 23.5°:")}
+        << plotted << QStringLiteral("наклон 0°:")
+        << QStringList{QStringLiteral("восход 6:00, заход 18:00"), QStringLiteral("день 12 ч 00 мин"),
+                       Regional("наибольшая высота 33.90° в 12:00")};
+    QCOMPARE(ShownText(DayChart()), compared);
+    QCOMPARE(ShownText(HeightChart()), compared);
+    QCOMPARE(DayChart().Overlay().Readout().Markers.size(), 4);
+    QCOMPARE(HeightChart().Overlay().Readout().Markers.size(), 4);
+
+    // The year's data: the plotted tilt's columns as they were, then the other tilt's.
+    const QList<QStringList> rows = Rows(CopiedYear(), QLatin1Char('\t'), QStringLiteral("\n"));
+    const QList<QStringList> rowsOff = Rows(copiedOff, QLatin1Char('\t'), QStringLiteral("\n"));
+    QCOMPARE(rows.size(), rowsOff.size());
+    QCOMPARE(rows.front().mid(9), (QStringList{QStringLiteral("Восход при наклоне 0°, ч"),
+                                               QStringLiteral("Заход при наклоне 0°, ч"),
+                                               QStringLiteral("Долгота дня при наклоне 0°, ч"),
+                                               QStringLiteral("Наибольшая высота при наклоне 0°, град"),
+                                               QStringLiteral("Время наибольшей высоты при наклоне 0°, ч"),
+                                               QStringLiteral("Наименьшая высота при наклоне 0°, град"),
+                                               QStringLiteral("Полярное состояние при наклоне 0°")}));
+    const std::vector<solar::TYearDay> other = solar::YearEvents(0, SolarState.Latitude);
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].mid(0, 9), rowsOff[i]);
+        const solar::TDayEvents& events = other[static_cast<std::size_t>(i - 1)].Events;
+        const std::vector<std::pair<qsizetype, std::optional<double>>> numbers{
+            {9, events.Sunrise},           {10, events.Sunset},    {11, events.DayLength},
+            {12, events.Highest.Altitude}, {13, events.Highest.T}, {14, events.Lowest.Altitude}};
+        for (const auto& [column, want] : numbers) {
+            QVERIFY2(
+                Near(Number(rows[i][column], Separator()), want, 0.5e-4 + 1e-12),
+                qPrintable(QStringLiteral("day %1, column %2: %3").arg(i).arg(column).arg(rows[i][column])));
+        }
+        QCOMPARE(rows[i][15], QString());
+    }
+
+    // Off again: the readout, the legends and the data as before.
+    QTest::mouseClick(&CompareCheck(), Qt::LeftButton);
+    QVERIFY(ComparedPoints(DayChart()).isEmpty());
+    QTRY_COMPARE(LegendTexts(DayChart()), legendsOff);
+    QVERIFY(LinesInLegend(DayChart()).isEmpty());
+    QVERIFY(LinesInLegend(HeightChart()).isEmpty());
+    QCOMPARE(DayChart().accessibleDescription(), describedOff);
+    QTest::mouseMove(DayChart().viewport(), DayPixel(DayChart(), 172));
+    QTest::mouseMove(DayChart().viewport(), DayPixel(DayChart(), 173));
+    QCOMPARE(ShownText(DayChart()), QStringList{QStringLiteral("22 июня")} << plotted);
+    QCOMPARE(CopiedYear(), copiedOff);
+}
+
+void YearWindowTest::aWrongTiltIsToldBesideTheFieldAndLosesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("above 40") << "45" << QStringLiteral("Наклон для сравнения - не более 40 град");
+    QTest::newRow("below 0") << "-1" << QStringLiteral("Наклон для сравнения не может быть меньше 0 град");
+    QTest::newRow("a word") << QStringLiteral("сорок")
+                            << QStringLiteral("Наклон для сравнения записан неверно: нужно число от 0 до 40, "
+                                              "дробная часть — через «%1».")
+                                   .arg(Separator());
+    QTest::newRow("nothing") << QString() << QStringLiteral("Впишите наклон для сравнения: число от 0 до 40");
+}
+
+void YearWindowTest::aWrongTiltIsToldBesideTheFieldAndLosesNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    PlotAt(Regional("56.1"), QStringLiteral("22"), June);
+    Open();
+    const QSize windowSize = YearWindow()->size();
+    const QSize chartSize = DayChart().size();
+    // Turned on with a wrong text, the comparison stays off.
+    m_window->Type(&CompareField(), text);
+    QTest::mouseClick(&CompareCheck(), Qt::LeftButton);
+    QCOMPARE(CompareProblem(), problem);
+    // The message takes no room from the charts and asks for no more width than the row has.
+    const QWidget& row = Find<QWidget>("YearCompareRow");
+    QVERIFY(row.minimumSizeHint().width() <= row.width());
+    QCOMPARE(YearWindow()->size(), windowSize);
+    QCOMPARE(DayChart().size(), chartSize);
+    QVERIFY(ComparedPoints(DayChart()).isEmpty());
+    // A wrong text after a right one keeps the comparison shown and the text typed.
+    Compare(QStringLiteral("40"));
+    QCOMPARE(CompareProblem(), QString());
+    const QList<QPointF> shown = ComparedPoints(DayChart());
+    QVERIFY(!shown.isEmpty());
+    Compare(text);
+    QCOMPARE(CompareProblem(), problem);
+    QCOMPARE(CompareField().text(), text);
+    QCOMPARE(CompareField().accessibleDescription(), problem);
+    QCOMPARE(ComparedPoints(DayChart()), shown);
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 40°")));
+    QVERIFY(m_window->Shown.isEmpty());
+    QVERIFY(m_window->Errors.isEmpty());
+    // Off, the text's problem goes with it.
+    QTest::mouseClick(&CompareCheck(), Qt::LeftButton);
+    QCOMPARE(CompareProblem(), QString());
+    QVERIFY(ComparedPoints(DayChart()).isEmpty());
+}
+
+// Tab from the charts to the check box and the field, Space, typing and Return.
+void YearWindowTest::comparisonByTheKeysAlone()
+{
+    PlotAt(Regional("56.1"), QStringLiteral("22"), June);
+    Open();
+    Focus(HeightChart());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &CompareCheck());
+    QTest::keyClick(&CompareCheck(), Qt::Key_Space);
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 0°")));
+    QTest::keyClick(&CompareCheck(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &CompareField());
+    QTest::keyClick(&CompareField(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&CompareField(), QStringLiteral("40"));
+    QTest::keyClick(&CompareField(), Qt::Key_Return);
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 40°")));
+    // Back to the box, off; Return in the field turns it on again.
+    QTest::keyClick(&CompareField(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), &CompareCheck());
+    QTest::keyClick(&CompareCheck(), Qt::Key_Space);
+    QVERIFY(!CompareCheck().isChecked());
+    QVERIFY(ComparedPoints(DayChart()).isEmpty());
+    QTest::keyClick(&CompareCheck(), Qt::Key_Tab);
+    QTest::keyClick(&CompareField(), Qt::Key_Return);
+    QVERIFY(CompareCheck().isChecked());
+    QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон 40°")));
 }
 
 int main(int argc, char** argv)

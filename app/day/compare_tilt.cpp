@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Orvelis developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/energy/compare_tilt.h"
+#include "app/day/compare_tilt.h"
 
 #include "solar/conversions.h"
 #include "solar/solar_state.h"
