@@ -9,22 +9,23 @@
 namespace orvelis {
 namespace {
 
-QString TiltName(long double tilt, const TRegionalFormat& format)
+QString TiltName(const QString& degrees)
 {
-    return QStringLiteral("наклон ") + InputDegrees(tilt, format);
+    return QStringLiteral("наклон ") + degrees;
 }
 
 } // namespace
 
 TYearComparison CompareYear(long double tilt, const solar::TDayInputs& plotted, const TRegionalFormat& format)
 {
-    return {tilt, solar::YearEvents(tilt, plotted.Latitude), TiltName(plotted.Tilt, format),
-            TiltName(tilt, format)};
+    const QString plottedDegrees = InputDegrees(plotted.Tilt, format);
+    return {tilt, solar::YearEvents(tilt, plotted.Latitude), TiltName(plottedDegrees), plottedDegrees,
+            TiltName(InputDegrees(tilt, format))};
 }
 
 QString PlottedLegend(const QString& alone, const QString& beside, const TYearComparison* comparison)
 {
-    return comparison ? beside + QStringLiteral(", ") + comparison->PlottedName : alone;
+    return comparison ? beside + QStringLiteral(", ") + comparison->PlottedDegrees : alone;
 }
 
 void AddComparedLine(TMonthChart& chart, const QList<QPointF>& points, const TYearComparison& comparison)

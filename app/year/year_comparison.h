@@ -24,6 +24,7 @@ struct TYearComparison
     long double Tilt;                  // radians, as the main window keeps its tilt
     std::vector<solar::TYearDay> Year; // at that tilt and the plotted latitude, 1 January first
     QString PlottedName;               // "наклон 23,5°"
+    QString PlottedDegrees;            // "23,5°"
     QString Name;                      // "наклон 0°"
 };
 
@@ -32,7 +33,7 @@ TYearComparison CompareYear(long double tilt, const solar::TDayInputs& plotted,
                             const TRegionalFormat& format);
 
 // The legend of a line of the plotted tilt: `alone` without a comparison; beside one, `beside` with the
-// plotted tilt named ("восход, наклон 23,5°"), short enough that the legend holds every entry whole.
+// plotted tilt's degrees ("наибольшая, 23,5°"), short enough that the legend holds every entry whole.
 QString PlottedLegend(const QString& alone, const QString& beside, const TYearComparison* comparison);
 
 // A line of the other tilt: black dashes on a white edge, told from the plotted tilt's coloured lines by

@@ -958,7 +958,7 @@ void YearWindowTest::comparedLinesAreTheCoresYearAtTheOtherTilt()
         }
     }
     // The legends name both tilts.
-    const QString plotted = QStringLiteral(", наклон ") + tilt + QStringLiteral("°");
+    const QString plotted = QStringLiteral(", ") + tilt + QStringLiteral("°");
     QTRY_VERIFY(LegendTexts(DayChart()).contains(QStringLiteral("восход") + plotted));
     QVERIFY(LegendTexts(DayChart()).contains(QStringLiteral("наклон ") + other + QStringLiteral("°")));
     QTRY_VERIFY(LegendTexts(HeightChart()).contains(QStringLiteral("наибольшая") + plotted));
