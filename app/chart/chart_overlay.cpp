@@ -15,6 +15,8 @@ namespace {
 constexpr double MarkerRadius = 3.5;
 constexpr double BoxPadding = 4;
 constexpr double BoxGap = 8; // between the line and the box
+// Lines kept laid out: the readouts of some days, which a pointer going to and fro shows again.
+constexpr qsizetype LaidOutLinesKept = 256;
 
 } // namespace
 
@@ -70,6 +72,9 @@ void TChartOverlay::HideReadout()
 
 bool TChartOverlay::event(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange) {
+        m_laidOut.clear();
+    }
     // Drawn into an image, the overlay paints nothing and must not hide the chart beneath.
     if (event->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == DrawingForImageProperty) {
@@ -133,11 +138,25 @@ void TChartOverlay::paintEvent(QPaintEvent*)
     // Line by line at the spacing the box was measured with: laid out as one text, the lines take whole
     // pixels each, and a long readout outgrows its box.
     const QFontMetricsF metrics(font());
-    QPointF baseline = box.topLeft() + QPointF(BoxPadding, BoxPadding + metrics.ascent());
+    QPointF top = box.topLeft() + QPointF(BoxPadding, BoxPadding);
     for (const QString& line : m_readout.Text) {
-        painter.drawText(baseline, line);
-        baseline.ry() += metrics.lineSpacing();
+        painter.drawStaticText(top, LaidOut(line).Text);
+        top.ry() += metrics.lineSpacing();
     }
+}
+
+const TChartOverlay::TLaidOutLine& TChartOverlay::LaidOut(const QString& line) const
+{
+    if (const auto known = m_laidOut.constFind(line); known != m_laidOut.cend()) {
+        return *known;
+    }
+    if (m_laidOut.size() >= LaidOutLinesKept) {
+        m_laidOut.clear();
+    }
+    QStaticText text(line);
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), font());
+    return *m_laidOut.insert(line, {text, QFontMetricsF(font()).horizontalAdvance(line)});
 }
 
 QRect TChartOverlay::ReadoutArea() const
@@ -156,7 +175,7 @@ QRectF TChartOverlay::TextBox() const
     const QFontMetricsF metrics(font());
     double widest = 0;
     for (const QString& line : m_readout.Text) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, LaidOut(line).Width);
     }
     const QSizeF size(widest + 2 * BoxPadding + 1,
                       metrics.lineSpacing() * static_cast<double>(m_readout.Text.size()) + 2 * BoxPadding);

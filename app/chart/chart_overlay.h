@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include <QHash>
 #include <QLineF>
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 
@@ -49,7 +51,16 @@ private:
     QRect ReadoutArea() const;
     QRectF TextBox() const;
 
-    QPixmap m_underlay; // the chart beneath while a readout is shown
+    // A readout's line laid out once in the overlay's font, and its width.
+    struct TLaidOutLine
+    {
+        QStaticText Text;
+        double Width;
+    };
+    const TLaidOutLine& LaidOut(const QString& line) const;
+
+    QPixmap m_underlay;                             // the chart beneath while a readout is shown
+    mutable QHash<QString, TLaidOutLine> m_laidOut; // the lines of the readouts shown lately
     TReadoutPicture m_readout;
     bool m_readoutShown = false;
     bool m_focusFrame = false;
