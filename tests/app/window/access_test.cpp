@@ -135,6 +135,10 @@ private slots:
     void controlsAreNamedAndDescribed();
     void labelsAreReadWithTheirControls();
     void listsKeepTheirNamesOnceTheyHoldAValue();
+    void aFieldIsReadToItsLastCharacter_data();
+    void aFieldIsReadToItsLastCharacter();
+    void aFieldEditedByTheClientChangesAsTyped_data();
+    void aFieldEditedByTheClientChangesAsTyped();
     void chartsDescribeThePlottedDay_data();
     void chartsDescribeThePlottedDay();
     void readoutKeysSetTheChartsValueAndAnnounceIt();
@@ -247,6 +251,86 @@ void AccessTest::listsKeepTheirNamesOnceTheyHoldAValue()
         QCOMPARE(accessible->child(1)->object(), window.Combo(list)->lineEdit());
         QCOMPARE(accessible->child(0)->childCount(), window.Combo(list)->count());
     }
+}
+
+void AccessTest::aFieldIsReadToItsLastCharacter_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the tilt") << "Edit1"
+                              << "23.5";
+    QTest::newRow("the latitude, a comma for the separator") << "Edit2"
+                                                             << "56,1";
+    QTest::newRow("the typing field of the day list") << "ComboBox2"
+                                                      << "22";
+}
+
+// Orca 43 reads a field's line as far as the last of its runs of text attributes reaches, from the first
+// character on: an empty run at each offset made "23.5" heard as "23.".
+void AccessTest::aFieldIsReadToItsLastCharacter()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    TWindowFixture window;
+    QWidget* field = window.Find<QWidget>(qPrintable(control));
+    if (auto* list = qobject_cast<QComboBox*>(field)) {
+        field = list->lineEdit();
+    }
+    window.Type(field, typed);
+    QAccessibleTextInterface* text = Accessible(field)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), typed.size());
+    int reach = 0;
+    for (int offset = 0; offset < text->characterCount(); offset = std::max(offset + 1, reach)) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QVERIFY(start <= offset);
+        reach = std::max(reach, end);
+    }
+    QCOMPARE(text->text(0, reach), typed);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), typed);
+    QCOMPARE(Accessible(field)->text(QAccessible::Value), typed);
+}
+
+void AccessTest::aFieldEditedByTheClientChangesAsTyped_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("the last digit deleted") << 3 << 4 << QString() << "23.";
+    QTest::newRow("nothing deleted") << 2 << 2 << QString() << "23.5";
+    QTest::newRow("a digit inserted") << 4 << 4 << "7"
+                                      << "23.57";
+    QTest::newRow("the whole number replaced") << 0 << 4 << "40"
+                                               << "40";
+}
+
+// A screen reader that edits a field, as braille displays and dictation do, changes it as keys would, and
+// the change is announced.
+void AccessTest::aFieldEditedByTheClientChangesAsTyped()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    QFETCH(QString, result);
+    TWindowFixture window;
+    QLineEdit* tilt = window.Edit("Edit1");
+    QAccessibleEditableTextInterface* editable = Accessible(tilt)->editableTextInterface();
+    QVERIFY(editable != nullptr);
+    Announced().clear();
+    if (inserted.isEmpty()) {
+        editable->deleteText(start, end);
+    } else {
+        editable->replaceText(start, end, inserted);
+    }
+    QCOMPARE(tilt->text(), result);
+    const qsizetype told = CountOf(QAccessible::TextRemoved, tilt) +
+                           CountOf(QAccessible::TextInserted, tilt) + CountOf(QAccessible::TextUpdated, tilt);
+    QCOMPARE(told > 0, result != QStringLiteral("23.5"));
 }
 
 void AccessTest::chartsDescribeThePlottedDay_data()
