@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -144,6 +145,7 @@ private slots:
     void readoutKeysSetTheChartsValueAndAnnounceIt();
     void aReadingIsAnnouncedOnceHoweverThePointerMoves();
     void tabVisitsTheControlsInTheFormsOrder();
+    void aChartsMenuIsAnnouncedAsItOpensByTheKeys();
     void focusReturnsWhenAWindowCloses_data();
     void focusReturnsWhenAWindowCloses();
     void aWindowClosedAfterTheUserLeftItKeepsTheFocusWhereItIs();
@@ -466,6 +468,48 @@ void AccessTest::tabVisitsTheControlsInTheFormsOrder()
     QCOMPARE(visited, order);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(FocusedControl(), QStringLiteral("Chart2"));
+}
+
+// Orca speaks what takes the focus, and takes an object that its parent does not list for one that is gone:
+// the open menu takes the focus and is a part of its window, and so is each entry of it. No entry is chosen
+// on opening, so that Return first shows the first entry, as before.
+void AccessTest::aChartsMenuIsAnnouncedAsItOpensByTheKeys()
+{
+    TWindowFixture window;
+    TChart* chart = window.Chart("Chart1");
+    chart->setFocus(Qt::TabFocusReason);
+    Announced().clear();
+    QTest::keyClick(chart, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = window.Find<QMenu>("Chart1Menu");
+    QTRY_VERIFY(menu->isVisible());
+    QAccessibleInterface* opened = Accessible(menu);
+    QCOMPARE(opened->role(), QAccessible::PopupMenu);
+    QCOMPARE(opened->text(QAccessible::Name), QStringLiteral("График высоты Солнца над горизонтом"));
+    QVERIFY(opened->state().focused);
+    QVERIFY(!Accessible(chart)->state().focused);
+    QCOMPARE(FocusEvents().size(), 1);
+    QCOMPARE(FocusEvents().front().Focused, QAccessible::uniqueId(opened));
+    QAccessibleInterface* form = opened->parent();
+    QCOMPARE(form->object(), window.Form.get());
+    const int index = form->indexOfChild(opened);
+    QVERIFY(index >= 0);
+    QCOMPARE(form->child(index), opened);
+    QCOMPARE(menu->activeAction(), nullptr);
+    // Return on the opened menu shows the first entry and runs nothing.
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(FocusEvents().size(), 2);
+    // The first entry that can be chosen: the data's wait for a plot.
+    QAccessibleInterface* entry = opened->child(int(menu->actions().indexOf(menu->activeAction())));
+    QCOMPARE(FocusEvents().back().Focused, QAccessible::uniqueId(entry));
+    QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Копировать изображение"));
+    QCOMPARE(entry->role(), QAccessible::MenuItem);
+    QVERIFY(entry->state().focused);
+    QCOMPARE(entry->parent(), opened);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QCOMPARE(form->indexOfChild(opened), -1);
 }
 
 void AccessTest::focusReturnsWhenAWindowCloses_data()
