@@ -9,6 +9,7 @@
 #include "app/shell/application.h"
 #include "tests/support/months.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -136,6 +137,7 @@ private slots:
     void controlsAreNamedAndDescribed();
     void labelsAreReadWithTheirControls();
     void listsKeepTheirNamesOnceTheyHoldAValue();
+    void aClosedListClaimsNoFocusedEntry();
     void aFieldIsReadToItsLastCharacter_data();
     void aFieldIsReadToItsLastCharacter();
     void aFieldEditedByTheClientChangesAsTyped_data();
@@ -253,6 +255,39 @@ void AccessTest::listsKeepTheirNamesOnceTheyHoldAValue()
         QCOMPARE(accessible->child(1)->object(), window.Combo(list)->lineEdit());
         QCOMPARE(accessible->child(0)->childCount(), window.Combo(list)->count());
     }
+}
+
+// The entry chosen from an open list is the one that has the focus; once the list is closed and the focus has
+// gone on, no entry of it claims the focus beside the control that has it.
+void AccessTest::aClosedListClaimsNoFocusedEntry()
+{
+    TWindowFixture window;
+    QComboBox* months = window.Combo("ComboBox1");
+    months->setFocus(Qt::TabFocusReason);
+    months->showPopup();
+    QTRY_VERIFY(months->view()->isVisible());
+    while (months->view()->currentIndex().row() < June) {
+        QTest::keyClick(months->view(), Qt::Key_Down);
+    }
+    QAccessibleInterface* entries = Accessible(months)->child(0);
+    const auto focusedEntries = [entries] {
+        int focused = 0;
+        for (int index = 0; index < entries->childCount(); ++index) {
+            focused += entries->child(index)->state().focused ? 1 : 0;
+        }
+        return focused;
+    };
+    QCOMPARE(focusedEntries(), 1);
+    QTest::keyClick(months->view(), Qt::Key_Return);
+    QTRY_VERIFY(!months->view()->isVisible());
+    QCOMPARE(months->currentText(), QStringLiteral("июнь"));
+    window.Chart("Chart1")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(focusedEntries(), 0);
+    // Opened again, the list shows its month as the current entry.
+    months->showPopup();
+    QTRY_VERIFY(months->view()->isVisible());
+    QCOMPARE(months->view()->currentIndex().row(), June);
+    months->hidePopup();
 }
 
 void AccessTest::aFieldIsReadToItsLastCharacter_data()
