@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
@@ -152,6 +153,7 @@ private slots:
     void focusReturnsWhenAWindowCloses();
     void aWindowClosedAfterTheUserLeftItKeepsTheFocusWhereItIs();
     void theHelpIsReadLineByLineWithTheKeys();
+    void theHelpsHeadingsAreReachedByH();
 
 private:
     orvelis::TMessageOperations m_realMessages = orvelis::MessageOperations();
@@ -608,6 +610,40 @@ void AccessTest::theHelpIsReadLineByLineWithTheKeys()
     QTest::keyClick(help, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(help->textCursor().position(), help->document()->characterCount() - 1);
     QCOMPARE(Accessible(help)->textInterface()->cursorPosition(), help->textCursor().position());
+}
+
+// A screen reader reads no line the caret jumps to, but reads a selection: H selects the next heading,
+// Shift+H the one before, and the arrows go on from there.
+void AccessTest::theHelpsHeadingsAreReachedByH()
+{
+    TWindowFixture window;
+    QTest::keyClick(window.Edit("Edit2"), Qt::Key_F1);
+    auto* help = window.Find<QTextBrowser>("HelpWindow");
+    QTRY_VERIFY(help->isActiveWindow());
+    const auto selected = [help] {
+        const QTextCursor caret = help->textCursor();
+        const QTextBlock block = help->document()->findBlock(caret.selectionStart());
+        return block.blockFormat().headingLevel() > 0 && caret.selectionStart() == block.position()
+                   ? caret.selectedText()
+                   : QString();
+    };
+    QTest::keyClick(help, Qt::Key_H);
+    QCOMPARE(selected(), QStringLiteral("Поля и списки"));
+    QTest::keyClick(help, Qt::Key_H);
+    QCOMPARE(selected(), QStringLiteral("Мышь и клавиши на графиках"));
+    QTest::keyClick(help, Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(selected(), QStringLiteral("Поля и списки"));
+    QCOMPARE(Accessible(help)->textInterface()->selectionCount(), 1);
+    QTest::keyClick(help, Qt::Key_Down);
+    QVERIFY(!help->textCursor().hasSelection());
+    QCOMPARE(help->textCursor().block().text(), QStringLiteral("Наклонение оси: от 0 до 40 градусов."));
+    // From the text's end H stays, and Shift+H reaches the last heading.
+    QTest::keyClick(help, Qt::Key_End, Qt::ControlModifier);
+    const int end = help->textCursor().position();
+    QTest::keyClick(help, Qt::Key_H);
+    QCOMPARE(help->textCursor().position(), end);
+    QTest::keyClick(help, Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(selected(), QStringLiteral("Модель и её точность"));
 }
 
 int main(int argc, char** argv)
