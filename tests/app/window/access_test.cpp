@@ -6,6 +6,9 @@
 // save dialog or the help.
 #include "tests/app/window/window_fixture.h"
 
+#include "app/seasons/season_entry.h"
+#include "app/seasons/season_view.h"
+#include "app/seasons/season_window.h"
 #include "app/shell/application.h"
 #include "tests/support/months.h"
 
@@ -154,6 +157,7 @@ private slots:
     void aWindowClosedAfterTheUserLeftItKeepsTheFocusWhereItIs();
     void theHelpIsReadLineByLineWithTheKeys();
     void theHelpsHeadingsAreReachedByH();
+    void theOrbitsReadingsAreToldByPartsThatKeepTheirWords();
 
 private:
     orvelis::TMessageOperations m_realMessages = orvelis::MessageOperations();
@@ -644,6 +648,36 @@ void AccessTest::theHelpsHeadingsAreReachedByH()
     QCOMPARE(help->textCursor().position(), end);
     QTest::keyClick(help, Qt::Key_H, Qt::ShiftModifier);
     QCOMPARE(selected(), QStringLiteral("Модель и её точность"));
+}
+
+// Each new reading of the orbit view takes the focus as the other of two parts; the part that had it keeps
+// its own words, as Orca takes two parts that say the same for one and keeps silent on the second.
+void AccessTest::theOrbitsReadingsAreToldByPartsThatKeepTheirWords()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    QTest::keyClick(window.Form.get(), Qt::Key_O, Qt::ControlModifier);
+    orvelis::TSeasonWindow* seasons = window.Form->SeasonEntry().Window();
+    QVERIFY(seasons != nullptr);
+    orvelis::TSeasonView& view = seasons->View();
+    QTRY_VERIFY(seasons->isActiveWindow());
+    view.setFocus(Qt::TabFocusReason);
+    QStringList told;
+    QList<QAccessible::Id> parts;
+    for (const QString& date : {QStringLiteral("23 июня"), QStringLiteral("24 июня")}) {
+        Announced().clear();
+        QTest::keyClick(&view, Qt::Key_Right);
+        QTRY_VERIFY(!FocusEvents().isEmpty() && FocusEvents().back().FocusedName.contains(date));
+        QCOMPARE(FocusEvents().size(), 1);
+        told << FocusEvents().back().FocusedName;
+        parts << FocusEvents().back().Focused;
+    }
+    // Each step tells its own reading once: the one before is not told again.
+    QVERIFY(parts.front() != parts.back());
+    QCOMPARE(QAccessible::accessibleInterface(parts.front())->text(QAccessible::Name), told.front());
+    QCOMPARE(Accessible(&view)->focusChild(), QAccessible::accessibleInterface(parts.back()));
+    QVERIFY(QAccessible::accessibleInterface(parts.back())->state().focused);
+    QVERIFY(!QAccessible::accessibleInterface(parts.front())->state().focused);
 }
 
 int main(int argc, char** argv)
