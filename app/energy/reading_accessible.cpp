@@ -3,11 +3,7 @@
 
 #include "app/energy/reading_accessible.h"
 
-#include <QHash>
 #include <QWidget>
-#include <QWindow>
-
-#include <utility>
 
 namespace orvelis {
 namespace {
@@ -18,65 +14,6 @@ constexpr char ReadingAt[] = "orvelisReadingAt";
 constexpr char ReadingLow[] = "orvelisReadingLow";
 constexpr char ReadingHigh[] = "orvelisReadingHigh";
 constexpr char ReadingText[] = "orvelisReadingText";
-
-// The reading as a part of its chart: a text that holds the focus while the chart has it.
-class TReadingPart : public QAccessibleInterface
-{
-public:
-    explicit TReadingPart(QWidget& chart) : m_chart(chart) {}
-
-    bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_chart.window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&m_chart); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    // Each part keeps the reading it took the focus with, so that the one before still says its own.
-    void Keep(const QString& reading) { m_reading = reading; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? m_reading : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return QRect(m_chart.mapToGlobal(QPoint(0, 0)), m_chart.size()); }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.focusable = true;
-        state.focused = m_chart.hasFocus();
-        state.readOnly = true;
-        return state;
-    }
-
-private:
-    QWidget& m_chart;
-    QString m_reading;
-};
-
-// Two parts for each chart, kept as long as the chart, that take turns: a screen reader speaks a part that
-// takes the focus only when it is another than the one that had it.
-constexpr char ReadingTurn[] = "orvelisReadingTurn";
-
-QAccessibleInterface* PartOf(QWidget& chart)
-{
-    static QHash<QWidget*, std::pair<QAccessible::Id, QAccessible::Id>> parts;
-    auto known = parts.constFind(&chart);
-    if (known == parts.constEnd()) {
-        const QAccessible::Id first = QAccessible::registerAccessibleInterface(new TReadingPart(chart));
-        const QAccessible::Id second = QAccessible::registerAccessibleInterface(new TReadingPart(chart));
-        known = parts.insert(&chart, {first, second});
-        QObject::connect(&chart, &QObject::destroyed, [&chart, first, second] {
-            parts.remove(&chart);
-            QAccessible::deleteAccessibleInterface(first);
-            QAccessible::deleteAccessibleInterface(second);
-        });
-    }
-    return QAccessible::accessibleInterface(chart.property(ReadingTurn).toBool() ? known->second
-                                                                                 : known->first);
-}
 
 QAccessibleInterface* ReadingInterface(const QString&, QObject* object)
 {
@@ -89,7 +26,10 @@ QAccessibleInterface* ReadingInterface(const QString&, QObject* object)
 
 } // namespace
 
-TReadingAccessible::TReadingAccessible(QWidget& chart) : QAccessibleWidget(&chart, QAccessible::Chart) {}
+TReadingAccessible::TReadingAccessible(QWidget& chart)
+    : QAccessibleWidget(&chart, QAccessible::Chart), m_turns(chart)
+{
+}
 
 QString TReadingAccessible::text(QAccessible::Text t) const
 {
@@ -106,12 +46,17 @@ int TReadingAccessible::childCount() const
 
 QAccessibleInterface* TReadingAccessible::child(int index) const
 {
-    return index == 0 && childCount() == 1 ? PartOf(*widget()) : nullptr;
+    return index == 0 && childCount() == 1 ? m_turns.Current() : nullptr;
 }
 
 int TReadingAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    return childCount() == 1 && child == PartOf(*widget()) ? 0 : -1;
+    return childCount() == 1 && child != nullptr && child == m_turns.Current() ? 0 : -1;
+}
+
+QAccessibleInterface* TReadingAccessible::focusChild() const
+{
+    return child(0);
 }
 
 void* TReadingAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -154,15 +99,11 @@ void AnnounceReading(QWidget& chart, const QString& name, const QString& reading
     chart.setProperty(ReadingHigh, high);
     chart.setProperty(ReadingAt, at);
     chart.setProperty(ReadingText, reading);
-    chart.setProperty(ReadingTurn, !chart.property(ReadingTurn).toBool());
-    static_cast<TReadingPart*>(PartOf(chart))->Keep(reading);
     chart.setAccessibleName(name + QStringLiteral(": ") + reading);
     QAccessibleValueChangeEvent valued(&chart, at);
     QAccessible::updateAccessibility(&valued);
-    if (chart.hasFocus()) {
-        QAccessibleEvent focused(&chart, QAccessible::Focus);
-        focused.setChild(0);
-        QAccessible::updateAccessibility(&focused);
+    if (auto* told = dynamic_cast<TReadingAccessible*>(QAccessible::queryAccessibleInterface(&chart))) {
+        told->Turns().Take(reading, QString());
     }
 }
 

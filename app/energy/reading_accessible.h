@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "app/chart/reading_part.h"
+
 #include <QAccessibleWidget>
 #include <QString>
 
@@ -10,9 +12,9 @@ namespace orvelis {
 
 // What assistive technology is told of a chart of the energy window: a chart by role, its name ending with
 // the reading shown and the reading's place (a day number or a latitude) as its numeric value; the reading
-// itself is its one part, which takes the focus as the reading moves, as an item view's entry does. Qt 6.4's
-// AT-SPI bridge hands a screen reader a changed name as an object, which Orca cannot speak, and Orca speaks
-// no value of a chart; it speaks the part that takes the focus.
+// itself is its one part (chart::TReadingTurns), which takes the focus as the reading moves, as an item
+// view's entry does. Qt 6.4's AT-SPI bridge hands a screen reader a changed name as an object, which Orca
+// cannot speak, and Orca speaks no value of a chart; it speaks the part that takes the focus.
 class TReadingAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -23,6 +25,7 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     QVariant currentValue() const override;
@@ -30,6 +33,11 @@ public:
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override { return 1; }
+
+    chart::TReadingTurns& Turns() { return m_turns; }
+
+private:
+    chart::TReadingTurns m_turns;
 };
 
 // Describes the chart with TReadingAccessible; before assistive technology first asks for it.

@@ -3,7 +3,9 @@
 
 #include "app/help/help_window.h"
 
+#include <QKeyEvent>
 #include <QShortcut>
+#include <QTextBlock>
 
 // The help text sits in the same static library; named here so that the linker keeps it.
 static void InitialiseHelpResource()
@@ -31,6 +33,32 @@ THelpWindow::THelpWindow(QWidget* parent) : QTextBrowser(parent)
     resize(560, 620);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void THelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_H && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        GoToHeading(modifiers == Qt::NoModifier);
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
+void THelpWindow::GoToHeading(bool forward)
+{
+    const QTextBlock here = textCursor().block();
+    for (QTextBlock block = forward ? here.next() : here.previous(); block.isValid();
+         block = forward ? block.next() : block.previous()) {
+        if (block.blockFormat().headingLevel() > 0) {
+            // Selected, the heading is read by a screen reader, which reads no line the caret jumps to.
+            QTextCursor caret(block);
+            caret.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            setTextCursor(caret);
+            ensureCursorVisible();
+            return;
+        }
+    }
 }
 
 void ShowHelp(QWidget& owner)

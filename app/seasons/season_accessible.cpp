@@ -3,98 +3,35 @@
 
 #include "app/seasons/season_accessible.h"
 
+#include "app/chart/reading_part.h"
 #include "app/seasons/season_view.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
-
-#include <array>
 
 namespace orvelis {
 namespace {
 
-constexpr char ReadingPlaceProperty[] = "readingPlace"; // the place of the two that has the reading now
-
-int ReadingPlace(const QWidget& view)
-{
-    return view.property(ReadingPlaceProperty).toInt();
-}
-
-// One of the reading's two places: the view's own name and description.
-class TReadingPlace : public QAccessibleInterface
-{
-public:
-    TReadingPlace(QWidget& view, int place) : m_view(&view), m_place(place) {}
-
-    bool isValid() const override { return !m_view.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_view->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name) {
-            return m_view->accessibleName();
-        }
-        return t == QAccessible::Description ? m_view->accessibleDescription() : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return {m_view->mapToGlobal(QPoint(0, 0)), m_view->size()}; }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.focusable = true;
-        state.focused = m_view->hasFocus() && ReadingPlace(*m_view) == m_place;
-        return state;
-    }
-
-private:
-    QPointer<QWidget> m_view;
-    int m_place;
-};
-
-// The view: a graphic whose two children are the reading's places.
+// The view: a graphic whose one part is its reading, which takes turns between two parts as it changes.
 class TSeasonViewAccessible : public QAccessibleWidget
 {
 public:
-    explicit TSeasonViewAccessible(QWidget& view) : QAccessibleWidget(&view, QAccessible::Graphic)
+    explicit TSeasonViewAccessible(QWidget& view)
+        : QAccessibleWidget(&view, QAccessible::Graphic), m_turns(view)
     {
-        for (int place = 0; place < 2; ++place) {
-            m_places[static_cast<std::size_t>(place)] =
-                QAccessible::registerAccessibleInterface(new TReadingPlace(view, place));
-        }
-    }
-    ~TSeasonViewAccessible() override
-    {
-        for (const QAccessible::Id id : m_places) {
-            QAccessible::deleteAccessibleInterface(id);
-        }
     }
 
-    int childCount() const override { return 2; }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index == 0 || index == 1
-                   ? QAccessible::accessibleInterface(m_places[static_cast<std::size_t>(index)])
-                   : nullptr;
-    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? m_turns.Current() : nullptr; }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int index = 0; index < 2; ++index) {
-            if (QAccessible::accessibleInterface(m_places[static_cast<std::size_t>(index)]) == child) {
-                return index;
-            }
-        }
-        return -1;
+        return child != nullptr && child == m_turns.Current() ? 0 : -1;
     }
-    QAccessibleInterface* focusChild() const override { return child(ReadingPlace(*widget())); }
+    QAccessibleInterface* focusChild() const override { return m_turns.Current(); }
+
+    chart::TReadingTurns& Turns() { return m_turns; }
 
 private:
-    std::array<QAccessible::Id, 2> m_places{};
+    chart::TReadingTurns m_turns;
 };
 
 QAccessibleInterface* SeasonViewInterface(const QString& className, QObject* object)
@@ -116,14 +53,9 @@ void InstallSeasonAccessibility()
 
 void AnnounceSeasonReading(QWidget& view)
 {
-    const int place = 1 - ReadingPlace(view);
-    view.setProperty(ReadingPlaceProperty, place);
-    if (!view.hasFocus() || !QAccessible::isActive()) {
-        return;
+    if (auto* told = dynamic_cast<TSeasonViewAccessible*>(QAccessible::queryAccessibleInterface(&view))) {
+        told->Turns().Take(view.accessibleName(), view.accessibleDescription());
     }
-    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(&view)->child(place);
-    QAccessibleEvent focused(reading, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focused);
 }
 
 } // namespace orvelis

@@ -3,6 +3,7 @@
 
 #include "app/shell/application.h"
 
+#include "app/shell/field_accessible.h"
 #include "app/shell/font_fallbacks.h"
 #include "app/shell/message_operations.h"
 #include "app/shell/window_accessible.h"
@@ -35,6 +36,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(ApplicationTitle(applicationFilePath()));
     InstallFontFallbacks();
     InstallWindowAccessibility();
+    InstallFieldAccessibility();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

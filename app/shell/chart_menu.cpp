@@ -5,7 +5,9 @@
 
 #include "app/chart/chart.h"
 #include "app/shell/application.h"
+#include "app/shell/menu_accessible.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 
@@ -20,12 +22,21 @@ TChartMenu::TChartMenu(QWidget& window, QWidget& chart)
     : QObject(&chart), m_chart(chart), m_menu(new QMenu(&window))
 {
     m_menu->setObjectName(chart.objectName() + QStringLiteral("Menu"));
+    // The open menu holds the keyboard: it takes the focus, so that a screen reader is told it opened.
+    m_menu->setFocusPolicy(Qt::StrongFocus);
+    TellMenuAsPartOfItsWindow(*m_menu);
 }
 
 void TChartMenu::Popup(QPoint globalAt)
 {
     // Not exec: a command's own messages are not nested in the menu's loop.
     m_menu->popup(globalAt);
+    // No entry is chosen, so that Return shows the first; the menu itself takes the focus, which Qt announces
+    // for no menu.
+    m_menu->setAccessibleName(m_chart.accessibleName());
+    m_menu->setFocus(Qt::PopupFocusReason);
+    QAccessibleEvent opened(m_menu, QAccessible::Focus);
+    QAccessible::updateAccessibility(&opened);
 }
 
 QAction* TChartMenu::Add(const QString& text, std::function<void()> command, const QKeySequence& shortcut)

@@ -5,9 +5,44 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 
 namespace orvelis {
+namespace {
+
+// Qt's entries of a list view claim the focus by being the view's current one, open or closed: the closed
+// list's month would claim it beside the control that has it. The entries forget it as the list closes;
+// the list makes its own the current one again as it opens.
+class TClosedListForgetsItsEntry : public QObject
+{
+public:
+    explicit TClosedListForgetsItsEntry(QAbstractItemView& entries) : QObject(&entries)
+    {
+        entries.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Once the list has taken the chosen entry, which it reads after it closed.
+        if (auto* entries = static_cast<QAbstractItemView*>(watched); event->type() == QEvent::Hide) {
+            QMetaObject::invokeMethod(
+                entries,
+                [entries] {
+                    if (!entries->isVisible()) {
+                        entries->selectionModel()->setCurrentIndex(QModelIndex(),
+                                                                   QItemSelectionModel::NoUpdate);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 TListAccessible::TListAccessible(QComboBox& list) : QAccessibleWidget(&list, QAccessible::ComboBox) {}
 
 QComboBox& TListAccessible::List() const
@@ -86,6 +121,7 @@ void TellListByItsName(QComboBox& list)
     QAccessible::deleteAccessibleInterface(
         QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&list)));
     QAccessible::registerAccessibleInterface(new TListAccessible(list));
+    new TClosedListForgetsItsEntry(*list.view());
 }
 
 } // namespace orvelis

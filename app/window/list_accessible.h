@@ -32,7 +32,8 @@ private:
     QList<QObject*> Parts() const;
 };
 
-// Makes assistive technology read the list through TListAccessible, named by its accessible name.
+// Makes assistive technology read the list through TListAccessible, named by its accessible name, and no
+// entry of it claim the focus while it is closed.
 void TellListByItsName(QComboBox& list);
 
 } // namespace orvelis

@@ -6,13 +6,19 @@
 // save dialog or the help.
 #include "tests/app/window/window_fixture.h"
 
+#include "app/seasons/season_entry.h"
+#include "app/seasons/season_view.h"
+#include "app/seasons/season_window.h"
 #include "app/shell/application.h"
 #include "tests/support/months.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
@@ -135,15 +141,23 @@ private slots:
     void controlsAreNamedAndDescribed();
     void labelsAreReadWithTheirControls();
     void listsKeepTheirNamesOnceTheyHoldAValue();
+    void aClosedListClaimsNoFocusedEntry();
+    void aFieldIsReadToItsLastCharacter_data();
+    void aFieldIsReadToItsLastCharacter();
+    void aFieldEditedByTheClientChangesAsTyped_data();
+    void aFieldEditedByTheClientChangesAsTyped();
     void chartsDescribeThePlottedDay_data();
     void chartsDescribeThePlottedDay();
     void readoutKeysSetTheChartsValueAndAnnounceIt();
     void aReadingIsAnnouncedOnceHoweverThePointerMoves();
     void tabVisitsTheControlsInTheFormsOrder();
+    void aChartsMenuIsAnnouncedAsItOpensByTheKeys();
     void focusReturnsWhenAWindowCloses_data();
     void focusReturnsWhenAWindowCloses();
     void aWindowClosedAfterTheUserLeftItKeepsTheFocusWhereItIs();
     void theHelpIsReadLineByLineWithTheKeys();
+    void theHelpsHeadingsAreReachedByH();
+    void theOrbitsReadingsAreToldByPartsThatKeepTheirWords();
 
 private:
     orvelis::TMessageOperations m_realMessages = orvelis::MessageOperations();
@@ -247,6 +261,119 @@ void AccessTest::listsKeepTheirNamesOnceTheyHoldAValue()
         QCOMPARE(accessible->child(1)->object(), window.Combo(list)->lineEdit());
         QCOMPARE(accessible->child(0)->childCount(), window.Combo(list)->count());
     }
+}
+
+// The entry chosen from an open list is the one that has the focus; once the list is closed and the focus has
+// gone on, no entry of it claims the focus beside the control that has it.
+void AccessTest::aClosedListClaimsNoFocusedEntry()
+{
+    TWindowFixture window;
+    QComboBox* months = window.Combo("ComboBox1");
+    months->setFocus(Qt::TabFocusReason);
+    months->showPopup();
+    QTRY_VERIFY(months->view()->isVisible());
+    while (months->view()->currentIndex().row() < June) {
+        QTest::keyClick(months->view(), Qt::Key_Down);
+    }
+    QAccessibleInterface* entries = Accessible(months)->child(0);
+    const auto focusedEntries = [entries] {
+        int focused = 0;
+        for (int index = 0; index < entries->childCount(); ++index) {
+            focused += entries->child(index)->state().focused ? 1 : 0;
+        }
+        return focused;
+    };
+    QCOMPARE(focusedEntries(), 1);
+    QTest::keyClick(months->view(), Qt::Key_Return);
+    QTRY_VERIFY(!months->view()->isVisible());
+    QCOMPARE(months->currentText(), QStringLiteral("июнь"));
+    window.Chart("Chart1")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(focusedEntries(), 0);
+    // Opened again, the list shows its month as the current entry.
+    months->showPopup();
+    QTRY_VERIFY(months->view()->isVisible());
+    QCOMPARE(months->view()->currentIndex().row(), June);
+    months->hidePopup();
+}
+
+void AccessTest::aFieldIsReadToItsLastCharacter_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the tilt") << "Edit1"
+                              << "23.5";
+    QTest::newRow("the latitude, a comma for the separator") << "Edit2"
+                                                             << "56,1";
+    QTest::newRow("the typing field of the day list") << "ComboBox2"
+                                                      << "22";
+}
+
+// Orca 43 reads a field's line as far as the last of its runs of text attributes reaches, from the first
+// character on: an empty run at each offset made "23.5" heard as "23.".
+void AccessTest::aFieldIsReadToItsLastCharacter()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    TWindowFixture window;
+    QWidget* field = window.Find<QWidget>(qPrintable(control));
+    if (auto* list = qobject_cast<QComboBox*>(field)) {
+        field = list->lineEdit();
+    }
+    window.Type(field, typed);
+    QAccessibleTextInterface* text = Accessible(field)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), typed.size());
+    int reach = 0;
+    for (int offset = 0; offset < text->characterCount(); offset = std::max(offset + 1, reach)) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QVERIFY(start <= offset);
+        reach = std::max(reach, end);
+    }
+    QCOMPARE(text->text(0, reach), typed);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), typed);
+    QCOMPARE(Accessible(field)->text(QAccessible::Value), typed);
+}
+
+void AccessTest::aFieldEditedByTheClientChangesAsTyped_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("the last digit deleted") << 3 << 4 << QString() << "23.";
+    QTest::newRow("nothing deleted") << 2 << 2 << QString() << "23.5";
+    QTest::newRow("a digit inserted") << 4 << 4 << "7"
+                                      << "23.57";
+    QTest::newRow("the whole number replaced") << 0 << 4 << "40"
+                                               << "40";
+}
+
+// A screen reader that edits a field, as braille displays and dictation do, changes it as keys would, and
+// the change is announced.
+void AccessTest::aFieldEditedByTheClientChangesAsTyped()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    QFETCH(QString, result);
+    TWindowFixture window;
+    QLineEdit* tilt = window.Edit("Edit1");
+    QAccessibleEditableTextInterface* editable = Accessible(tilt)->editableTextInterface();
+    QVERIFY(editable != nullptr);
+    Announced().clear();
+    if (inserted.isEmpty()) {
+        editable->deleteText(start, end);
+    } else {
+        editable->replaceText(start, end, inserted);
+    }
+    QCOMPARE(tilt->text(), result);
+    const qsizetype told = CountOf(QAccessible::TextRemoved, tilt) +
+                           CountOf(QAccessible::TextInserted, tilt) + CountOf(QAccessible::TextUpdated, tilt);
+    QCOMPARE(told > 0, result != QStringLiteral("23.5"));
 }
 
 void AccessTest::chartsDescribeThePlottedDay_data()
@@ -384,6 +511,48 @@ void AccessTest::tabVisitsTheControlsInTheFormsOrder()
     QCOMPARE(FocusedControl(), QStringLiteral("Chart2"));
 }
 
+// Orca speaks what takes the focus, and takes an object that its parent does not list for one that is gone:
+// the open menu takes the focus and is a part of its window, and so is each entry of it. No entry is chosen
+// on opening, so that Return first shows the first entry, as before.
+void AccessTest::aChartsMenuIsAnnouncedAsItOpensByTheKeys()
+{
+    TWindowFixture window;
+    TChart* chart = window.Chart("Chart1");
+    chart->setFocus(Qt::TabFocusReason);
+    Announced().clear();
+    QTest::keyClick(chart, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = window.Find<QMenu>("Chart1Menu");
+    QTRY_VERIFY(menu->isVisible());
+    QAccessibleInterface* opened = Accessible(menu);
+    QCOMPARE(opened->role(), QAccessible::PopupMenu);
+    QCOMPARE(opened->text(QAccessible::Name), QStringLiteral("График высоты Солнца над горизонтом"));
+    QVERIFY(opened->state().focused);
+    QVERIFY(!Accessible(chart)->state().focused);
+    QCOMPARE(FocusEvents().size(), 1);
+    QCOMPARE(FocusEvents().front().Focused, QAccessible::uniqueId(opened));
+    QAccessibleInterface* form = opened->parent();
+    QCOMPARE(form->object(), window.Form.get());
+    const int index = form->indexOfChild(opened);
+    QVERIFY(index >= 0);
+    QCOMPARE(form->child(index), opened);
+    QCOMPARE(menu->activeAction(), nullptr);
+    // Return on the opened menu shows the first entry and runs nothing.
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(FocusEvents().size(), 2);
+    // The first entry that can be chosen: the data's wait for a plot.
+    QAccessibleInterface* entry = opened->child(int(menu->actions().indexOf(menu->activeAction())));
+    QCOMPARE(FocusEvents().back().Focused, QAccessible::uniqueId(entry));
+    QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Копировать изображение"));
+    QCOMPARE(entry->role(), QAccessible::MenuItem);
+    QVERIFY(entry->state().focused);
+    QCOMPARE(entry->parent(), opened);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QCOMPARE(form->indexOfChild(opened), -1);
+}
+
 void AccessTest::focusReturnsWhenAWindowCloses_data()
 {
     QTest::addColumn<QString>("control");
@@ -445,6 +614,70 @@ void AccessTest::theHelpIsReadLineByLineWithTheKeys()
     QTest::keyClick(help, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(help->textCursor().position(), help->document()->characterCount() - 1);
     QCOMPARE(Accessible(help)->textInterface()->cursorPosition(), help->textCursor().position());
+}
+
+// A screen reader reads no line the caret jumps to, but reads a selection: H selects the next heading,
+// Shift+H the one before, and the arrows go on from there.
+void AccessTest::theHelpsHeadingsAreReachedByH()
+{
+    TWindowFixture window;
+    QTest::keyClick(window.Edit("Edit2"), Qt::Key_F1);
+    auto* help = window.Find<QTextBrowser>("HelpWindow");
+    QTRY_VERIFY(help->isActiveWindow());
+    const auto selected = [help] {
+        const QTextCursor caret = help->textCursor();
+        const QTextBlock block = help->document()->findBlock(caret.selectionStart());
+        return block.blockFormat().headingLevel() > 0 && caret.selectionStart() == block.position()
+                   ? caret.selectedText()
+                   : QString();
+    };
+    QTest::keyClick(help, Qt::Key_H);
+    QCOMPARE(selected(), QStringLiteral("Поля и списки"));
+    QTest::keyClick(help, Qt::Key_H);
+    QCOMPARE(selected(), QStringLiteral("Мышь и клавиши на графиках"));
+    QTest::keyClick(help, Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(selected(), QStringLiteral("Поля и списки"));
+    QCOMPARE(Accessible(help)->textInterface()->selectionCount(), 1);
+    QTest::keyClick(help, Qt::Key_Down);
+    QVERIFY(!help->textCursor().hasSelection());
+    QCOMPARE(help->textCursor().block().text(), QStringLiteral("Наклонение оси: от 0 до 40 градусов."));
+    // From the text's end H stays, and Shift+H reaches the last heading.
+    QTest::keyClick(help, Qt::Key_End, Qt::ControlModifier);
+    const int end = help->textCursor().position();
+    QTest::keyClick(help, Qt::Key_H);
+    QCOMPARE(help->textCursor().position(), end);
+    QTest::keyClick(help, Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(selected(), QStringLiteral("Модель и её точность"));
+}
+
+// Each new reading of the orbit view takes the focus as the other of two parts; the part that had it keeps
+// its own words, as Orca takes two parts that say the same for one and keeps silent on the second.
+void AccessTest::theOrbitsReadingsAreToldByPartsThatKeepTheirWords()
+{
+    TWindowFixture window;
+    window.Plot(QStringLiteral("22"), June);
+    QTest::keyClick(window.Form.get(), Qt::Key_O, Qt::ControlModifier);
+    orvelis::TSeasonWindow* seasons = window.Form->SeasonEntry().Window();
+    QVERIFY(seasons != nullptr);
+    orvelis::TSeasonView& view = seasons->View();
+    QTRY_VERIFY(seasons->isActiveWindow());
+    view.setFocus(Qt::TabFocusReason);
+    QStringList told;
+    QList<QAccessible::Id> parts;
+    for (const QString& date : {QStringLiteral("23 июня"), QStringLiteral("24 июня")}) {
+        Announced().clear();
+        QTest::keyClick(&view, Qt::Key_Right);
+        QTRY_VERIFY(!FocusEvents().isEmpty() && FocusEvents().back().FocusedName.contains(date));
+        QCOMPARE(FocusEvents().size(), 1);
+        told << FocusEvents().back().FocusedName;
+        parts << FocusEvents().back().Focused;
+    }
+    // Each step tells its own reading once: the one before is not told again.
+    QVERIFY(parts.front() != parts.back());
+    QCOMPARE(QAccessible::accessibleInterface(parts.front())->text(QAccessible::Name), told.front());
+    QCOMPARE(Accessible(&view)->focusChild(), QAccessible::accessibleInterface(parts.back()));
+    QVERIFY(QAccessible::accessibleInterface(parts.back())->state().focused);
+    QVERIFY(!QAccessible::accessibleInterface(parts.front())->state().focused);
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+namespace orvelis::chart {
+
+// A reading of a drawn view as assistive technology meets it: a part of the view that takes the focus, named
+// and described by the reading it took the focus with.
+class TReadingPart : public QAccessibleInterface
+{
+public:
+    explicit TReadingPart(QWidget& view) : m_view(&view) {}
+
+    void Keep(const QString& name, const QString& description);
+
+    bool isValid() const override { return !m_view.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {} // the keys and play set it, not the client
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    // Focused while the view has the focus and holds this reading as its one part.
+    QAccessible::State state() const override;
+
+private:
+    QPointer<QWidget> m_view;
+    QString m_name;
+    QString m_description;
+};
+
+// The two parts of a view's reading, which take turns as the reading changes: a screen reader speaks a part
+// that takes the focus only when it is another than the one that had it, and tells two apart by their names,
+// so each keeps its own reading. The view's interface holds it and gives Current() as its one child.
+class TReadingTurns
+{
+public:
+    explicit TReadingTurns(QWidget& view);
+    ~TReadingTurns();
+    TReadingTurns(const TReadingTurns&) = delete;
+    TReadingTurns& operator=(const TReadingTurns&) = delete;
+
+    // The part that holds the reading now.
+    QAccessibleInterface* Current() const;
+    // Gives a new reading to the other part, which takes the turn, and tells assistive technology, where the
+    // view has the focus, that the focus moved to it; the reading the part now holds is not told again.
+    void Take(const QString& name, const QString& description);
+
+private:
+    QPointer<QWidget> m_view;
+    std::array<QAccessible::Id, 2> m_parts{};
+    std::size_t m_turn = 0;
+};
+
+} // namespace orvelis::chart
