@@ -28,6 +28,9 @@ TDayReadout::TDayReadout(TChart& altitudeChart, TChart& azimuthChart,
 
 void TDayReadout::Hide()
 {
+    if (!m_shown) {
+        return;
+    }
     m_shown.reset();
     m_altitudeChart.HideReadout();
     m_azimuthChart.HideReadout();

@@ -14,6 +14,7 @@
 #include "solar/solar_state.h"
 #include "tests/support/months.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/chart/chart.h"
@@ -38,6 +39,7 @@ private slots:
     void readoutLinesOfASampleAndItsPins_data();
     void readoutLinesOfASampleAndItsPins();
     void chartsSayHowToPlotThenWhatIsPlotted();
+    void readoutTellsOnlyWhatChanged();
 };
 
 void ReadingTest::readoutLinesOfASampleAndItsPins_data()
@@ -80,6 +82,25 @@ void ReadingTest::chartsSayHowToPlotThenWhatIsPlotted()
     QVERIFY(after.startsWith(QStringLiteral("Высота Солнца над горизонтом")));
     QVERIFY2(after.contains(QStringLiteral("Наклонение оси 23.5°, широта 56.1°, 22 июня. ключевые числа.")),
              qPrintable(after));
+}
+
+void ReadingTest::readoutTellsOnlyWhatChanged()
+{
+    // Each plot hides the readout first: the views that follow it must not be told of a readout that was
+    // never shown, or they draw the day before the plot once more.
+    const orvelis::TRegionalFormat format{QLocale::c()};
+    const orvelis::TPlottedDay day = DayAt(56.1, 22, June);
+    TChart altitude;
+    TChart azimuth;
+    const std::vector<orvelis::TNamedRun> pins;
+    orvelis::TDayReadout readout(altitude, azimuth, day.Samples, pins, format);
+    QSignalSpy told(&readout, &orvelis::TDayReadout::shownChanged);
+    readout.Hide();
+    QCOMPARE(told.count(), 0);
+    readout.Show(60);
+    readout.Hide();
+    readout.Hide();
+    QCOMPARE(told.count(), 2);
 }
 
 QTEST_MAIN(ReadingTest)
