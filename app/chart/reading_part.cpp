@@ -13,16 +13,6 @@ void TReadingPart::Keep(const QString& name, const QString& description)
     m_description = description;
 }
 
-QWindow* TReadingPart::window() const
-{
-    return m_view->window()->windowHandle();
-}
-
-QAccessibleInterface* TReadingPart::parent() const
-{
-    return QAccessible::queryAccessibleInterface(m_view);
-}
-
 QString TReadingPart::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name) {
@@ -31,17 +21,12 @@ QString TReadingPart::text(QAccessible::Text t) const
     return t == QAccessible::Description ? m_description : QString();
 }
 
-QRect TReadingPart::rect() const
-{
-    return {m_view->mapToGlobal(QPoint(0, 0)), m_view->size()};
-}
-
 QAccessible::State TReadingPart::state() const
 {
     QAccessible::State state;
     state.focusable = true;
     state.readOnly = true;
-    state.focused = m_view->hasFocus() && parent()->focusChild() == this;
+    state.focused = View().hasFocus() && parent()->focusChild() == this;
     return state;
 }
 

@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <QAccessibleInterface>
+#include "app/chart/leaf_accessible.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -14,30 +15,19 @@ namespace orvelis::chart {
 
 // A reading of a drawn view as assistive technology meets it: a part of the view that takes the focus, named
 // and described by the reading it took the focus with.
-class TReadingPart : public QAccessibleInterface
+class TReadingPart : public TLeafAccessible
 {
 public:
-    explicit TReadingPart(QWidget& view) : m_view(&view) {}
+    using TLeafAccessible::TLeafAccessible;
 
     void Keep(const QString& name, const QString& description);
 
-    bool isValid() const override { return !m_view.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {} // the keys and play set it, not the client
-    QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     // Focused while the view has the focus and holds this reading as its one part.
     QAccessible::State state() const override;
 
 private:
-    QPointer<QWidget> m_view;
     QString m_name;
     QString m_description;
 };

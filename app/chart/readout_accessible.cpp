@@ -6,18 +6,8 @@
 namespace orvelis::chart {
 
 TReadoutAccessible::TReadoutAccessible(QWidget& chart, QStringList lines)
-    : m_chart(&chart), m_lines(std::move(lines))
+    : TLeafAccessible(chart), m_lines(std::move(lines))
 {
-}
-
-QWindow* TReadoutAccessible::window() const
-{
-    return parent()->window();
-}
-
-QAccessibleInterface* TReadoutAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(m_chart);
 }
 
 QString TReadoutAccessible::text(QAccessible::Text t) const
@@ -25,16 +15,11 @@ QString TReadoutAccessible::text(QAccessible::Text t) const
     return t == QAccessible::Name ? m_lines.join(QStringLiteral(", ")) : QString();
 }
 
-QRect TReadoutAccessible::rect() const
-{
-    return parent()->rect();
-}
-
 QAccessible::State TReadoutAccessible::state() const
 {
     QAccessible::State state;
     state.focusable = true;
-    state.focused = m_chart->hasFocus();
+    state.focused = View().hasFocus();
     state.readOnly = true;
     return state;
 }
