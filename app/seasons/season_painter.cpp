@@ -53,6 +53,22 @@ QFont Scaled(const QFont& font, double factor, bool bold)
     return scaled;
 }
 
+// A panel's title is in the painter's font made larger and bold.
+QFont TitleFont(const QFont& font)
+{
+    return Scaled(font, 1.1, true);
+}
+
+// The height a panel's title takes at the panel's top.
+double TitleHeight(QPainter& painter)
+{
+    const QFont font = painter.font();
+    painter.setFont(TitleFont(font));
+    const double height = QFontMetricsF(painter.font()).height() * 1.4;
+    painter.setFont(font);
+    return height;
+}
+
 // A square as large as fits `area`, at its centre.
 QRectF Square(const QRectF& area)
 {
@@ -107,6 +123,14 @@ void Text(QPainter& painter, const QRectF& box, int flags, const QString& text, 
     painter.drawText(box, flags, text);
 }
 
+void PanelTitle(QPainter& painter, const QRectF& panel, const QString& title)
+{
+    const QFont font = painter.font();
+    painter.setFont(TitleFont(font));
+    Text(painter, panel, Qt::AlignHCenter | Qt::AlignTop, title);
+    painter.setFont(font);
+}
+
 // A text box of the given size beside `at`, on the side `flags` name.
 QRectF Beside(QPointF at, QSizeF size, int flags, double gap)
 {
@@ -157,11 +181,8 @@ struct TOrbitFrame
 
 TOrbitFrame OrbitFrame(QPainter& painter, const QRectF& panel)
 {
-    const QFont font = painter.font();
-    painter.setFont(Scaled(font, 1.1, true));
-    const double titleHeight = QFontMetricsF(painter.font()).height() * 1.4;
-    painter.setFont(font);
-    const double noteHeight = QFontMetricsF(font).height() * 1.4;
+    const double titleHeight = TitleHeight(painter);
+    const double noteHeight = QFontMetricsF(painter.font()).height() * 1.4;
     const QRectF square = Square(panel.adjusted(0, titleHeight, 0, -noteHeight));
     return {square, square.center(), square.width() * 0.30};
 }
@@ -180,10 +201,7 @@ QPointF AxisSeenFromAbove(const TOrbitPicture& orbit)
 void PaintOrbitStill(QPainter& painter, const QRectF& panel, const TOrbitPicture& orbit,
                      const TSeasonLabels& labels)
 {
-    const QFont font = painter.font();
-    painter.setFont(Scaled(font, 1.1, true));
-    Text(painter, panel, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Орбита: вид с севера"));
-    painter.setFont(font);
+    PanelTitle(painter, panel, QStringLiteral("Орбита: вид с севера"));
     Text(painter, panel, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("не в масштабе"), OrbitColour);
 
     const TOrbitFrame frame = OrbitFrame(painter, panel);
@@ -336,11 +354,8 @@ struct TGlobeFrame
 
 TGlobeFrame GlobeFrame(QPainter& painter, const QRectF& panel)
 {
-    const QFont font = painter.font();
-    painter.setFont(Scaled(font, 1.1, true));
-    const double titleHeight = QFontMetricsF(painter.font()).height() * 1.4;
-    painter.setFont(font);
-    const double legendHeight = QFontMetricsF(font).height() * 1.2 * 4 + 6;
+    const double titleHeight = TitleHeight(painter);
+    const double legendHeight = QFontMetricsF(painter.font()).height() * 1.2 * 4 + 6;
     const QRectF square = Square(panel.adjusted(0, titleHeight, 0, -legendHeight));
     return {square, square.center() + QPointF(square.width() * 0.08, 0), square.width() * 0.36,
             QRectF(panel.left() + 8, panel.bottom() - legendHeight, panel.width() - 8, legendHeight)};
@@ -349,10 +364,7 @@ TGlobeFrame GlobeFrame(QPainter& painter, const QRectF& panel)
 // The globe's panel as it is at every date: its title, the lit and the dark half, the Sun's light.
 void PaintGlobeStill(QPainter& painter, const QRectF& panel)
 {
-    const QFont font = painter.font();
-    painter.setFont(Scaled(font, 1.1, true));
-    Text(painter, panel, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Планета сбоку: свет Солнца слева"));
-    painter.setFont(font);
+    PanelTitle(painter, panel, QStringLiteral("Планета сбоку: свет Солнца слева"));
 
     const TGlobeFrame frame = GlobeFrame(painter, panel);
     const QPointF centre = frame.Centre;
