@@ -7,19 +7,15 @@
 #include "app/year/month_chart.h"
 
 namespace orvelis {
-namespace {
 
 QString TiltName(const QString& degrees)
 {
     return QStringLiteral("наклон ") + degrees;
 }
 
-} // namespace
-
 TYearComparison CompareYear(long double tilt, const solar::TDayInputs& plotted, const TRegionalFormat& format)
 {
-    const QString plottedDegrees = InputDegrees(plotted.Tilt, format);
-    return {tilt, solar::YearEvents(tilt, plotted.Latitude), TiltName(plottedDegrees), plottedDegrees,
+    return {tilt, solar::YearEvents(tilt, plotted.Latitude), InputDegrees(plotted.Tilt, format),
             TiltName(InputDegrees(tilt, format))};
 }
 

@@ -23,10 +23,12 @@ struct TYearComparison
 {
     long double Tilt;                  // radians, as the main window keeps its tilt
     std::vector<solar::TYearDay> Year; // at that tilt and the plotted latitude, 1 January first
-    QString PlottedName;               // "наклон 23,5°"
     QString PlottedDegrees;            // "23,5°"
     QString Name;                      // "наклон 0°"
 };
+
+// How the readout names a tilt of `degrees` ("23,5°"): "наклон 23,5°".
+QString TiltName(const QString& degrees);
 
 // The year of tilt `tilt` (radians) at the plotted latitude, beside the plotted tilt's.
 TYearComparison CompareYear(long double tilt, const solar::TDayInputs& plotted,

@@ -31,7 +31,7 @@ QStringList ComparedDayText(const solar::TYearDay& day, const TYearComparison& c
                             const TRegionalFormat& format)
 {
     const solar::TYearDay& other = comparison.Year[static_cast<std::size_t>(day.DayNumber - 1)];
-    return QStringList{DateText(day.DayNumber), comparison.PlottedName + QLatin1Char(':')}
+    return QStringList{DateText(day.DayNumber), TiltName(comparison.PlottedDegrees) + QLatin1Char(':')}
            << YearDayText(day, format).mid(1) << comparison.Name + QLatin1Char(':')
            << YearDayText(other, format).mid(1);
 }
