@@ -132,8 +132,8 @@ TLineSeries* TChart::AddSeries(int penWidth)
 {
     auto* line = new QLineSeries; // the chart takes it
     chart()->addSeries(line);
-    line->attachAxis(&m_bottomAxis.Axis());
-    line->attachAxis(&m_leftAxis.Axis());
+    line->attachAxis(&m_bottomAxis.SeriesAxis());
+    line->attachAxis(&m_leftAxis.SeriesAxis());
     m_series.push_back(std::make_unique<TLineSeries>(*line, penWidth, [this] { ScheduleUpdate(); }));
     return m_series.back().get();
 }

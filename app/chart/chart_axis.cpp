@@ -7,8 +7,6 @@
 #include "app/chart/axis_ticks.h"
 #include "app/chart/chart_look.h"
 
-#include <QSignalBlocker>
-
 #include <algorithm>
 
 namespace orvelis::chart {
@@ -18,6 +16,24 @@ namespace {
 constexpr double FinestStep = 0.001;
 // At most this many steps along an axis, so that 0 to 24 goes in steps of 2.
 constexpr double MostSteps = 13;
+
+// Where the room-taking category of an axis ends: so far below its range of 0 to 1 that Qt draws neither
+// its label nor its grid line, at any size of the plot.
+constexpr double FarBelow = -1000;
+
+// A category axis with its label on the value, at `alignment` on the chart.
+QCategoryAxis* StyledAxis(QChart& chart, Qt::Alignment alignment, const QFont& font)
+{
+    auto* axis = new QCategoryAxis;
+    // The chart's theme styles an axis as it is added, so the styling comes after.
+    chart.addAxis(axis, alignment);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setTruncateLabels(false);
+    StyleAxis(*axis);
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
+    return axis;
+}
 
 QStringList Formatted(const std::vector<double>& ticks, const QLocale& locale)
 {
@@ -31,15 +47,18 @@ QStringList Formatted(const std::vector<double>& ticks, const QLocale& locale)
 } // namespace
 
 TChartAxis::TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font)
-    : m_axis(new QCategoryAxis), m_metrics(font)
+    : m_axis(StyledAxis(chart, alignment, font)), m_seriesAxis(new QValueAxis), m_metrics(font),
+      m_marks(chart, m_axis->orientation(), font, m_axis->gridLinePen(), m_axis->linePen())
 {
-    // The chart's theme styles an axis as it is added, so the styling comes after.
-    chart.addAxis(m_axis, alignment);
-    m_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_axis->setTruncateLabels(false);
-    StyleAxis(*m_axis);
-    m_axis->setLabelsFont(font);
-    m_axis->setTitleFont(font);
+    chart.addAxis(m_seriesAxis, alignment);
+    m_seriesAxis->setVisible(false);
+    m_axis->setRange(0, 1);
+    m_plotAreaWatch = QObject::connect(&chart, &QChart::plotAreaChanged, [this] { PlaceMarks(); });
+}
+
+TChartAxis::~TChartAxis()
+{
+    QObject::disconnect(m_plotAreaWatch);
 }
 
 TAxisSpan TChartAxis::DrawnSpan() const
@@ -49,19 +68,18 @@ TAxisSpan TChartAxis::DrawnSpan() const
 
 bool TChartAxis::Update(double axisPixels)
 {
-    const std::vector<double> ticks = RoundTicks(axisPixels);
-    const QStringList labels = Formatted(ticks, m_locale);
-    // The categories first: a new range makes Qt lay out the labels it has at once.
-    const TAxisSpan drawn = DrawnSpan();
-    const bool relabelled = ticks != m_ticks || labels != m_labels;
+    m_ticks = RoundTicks(axisPixels);
+    const QStringList labels = Formatted(m_ticks, m_locale);
+    const bool relabelled = labels != m_labels;
     if (relabelled) {
-        Apply(ticks, labels, drawn.Min);
-    } else if (drawn.Min != m_start) {
-        MoveStart(drawn.Min);
+        m_labels = labels;
+        TakeRoomOf(labels);
     }
-    if (m_axis->min() != drawn.Min || m_axis->max() != drawn.Max) {
-        m_axis->setRange(drawn.Min, drawn.Max);
+    const TAxisSpan drawn = DrawnSpan();
+    if (m_seriesAxis->min() != drawn.Min || m_seriesAxis->max() != drawn.Max) {
+        m_seriesAxis->setRange(drawn.Min, drawn.Max);
     }
+    PlaceMarks();
     return relabelled;
 }
 
@@ -118,27 +136,34 @@ double TChartAxis::LabelWidth(const QString& label) const
     return *known;
 }
 
-void TChartAxis::MoveStart(double start)
+void TChartAxis::TakeRoomOf(const QStringList& labels)
 {
-    m_start = start;
-    // The range moves with the start, and Qt lays the axis out for the new range; were the categories to
-    // announce the start as well, it would lay the whole chart out once more.
-    const QSignalBlocker quiet(m_axis);
-    m_axis->setStartValue(start);
-}
-
-void TChartAxis::Apply(const std::vector<double>& ticks, const QStringList& labels, double start)
-{
-    m_ticks = ticks;
-    m_labels = labels;
-    m_start = start;
+    // Qt makes an axis as wide as its widest label and as high as its highest; all are one line high.
+    QString widest;
+    double widestWidth = -1;
+    for (const QString& label : labels) {
+        const double width = m_marks.LabelSize(label).width();
+        if (width > widestWidth) {
+            widest = label;
+            widestWidth = width;
+        }
+    }
+    if (widest == m_widestLabel) {
+        return;
+    }
+    m_widestLabel = widest;
     for (const QString& old : m_axis->categoriesLabels()) {
         m_axis->remove(old);
     }
-    m_axis->setStartValue(start);
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        m_axis->append(labels[static_cast<qsizetype>(i)], ticks[i]);
+    if (!widest.isEmpty()) {
+        m_axis->setStartValue(FarBelow - 1);
+        m_axis->append(widest, FarBelow);
     }
+}
+
+void TChartAxis::PlaceMarks()
+{
+    m_marks.Place(DrawnSpan(), m_ticks, m_labels);
 }
 
 } // namespace orvelis::chart

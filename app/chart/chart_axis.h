@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "app/chart/axis_marks.h"
+#include "app/chart/axis_span.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -10,31 +13,31 @@
 #include <QStringList>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+#include <QtCharts/QValueAxis>
 
 #include <vector>
 
 namespace orvelis::chart {
 
-// The smallest and largest value an axis shows, in the units of the values plotted against it.
-struct TAxisSpan
-{
-    double Min = 0;
-    double Max = 0;
-
-    bool operator==(const TAxisSpan&) const = default;
-};
-
-// One axis of a chart: spans exactly what it is given and labels round values inside that span. A category
-// axis with its labels on the values carries the labels, because a value axis would print its own formats
-// and sums of rounded steps.
+// One axis of a chart: spans exactly what it is given and labels round values inside that span. Three Qt
+// parts make it. Series are plotted against a hidden value axis, which holds the span. A category axis
+// draws the title and the axis line and takes the room of the widest label, with its one category far
+// outside its fixed range, so that Qt lays out no label in view and nothing at all for a new span. The
+// grid lines, ticks and labels are the kit's own marks (TAxisMarks), in the number format of the locale.
 class TChartAxis
 {
 public:
     // Adds a new axis to the chart at Qt::AlignBottom or Qt::AlignLeft, its texts in `font`, black; the
     // labels keep that font.
     TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font);
+    ~TChartAxis();
+    TChartAxis(const TChartAxis&) = delete;
+    TChartAxis& operator=(const TChartAxis&) = delete;
 
+    // The axis with the title and the line.
     QCategoryAxis& Axis() const { return *m_axis; }
+    // The axis the chart's series are attached to.
+    QValueAxis& SeriesAxis() const { return *m_seriesAxis; }
 
     // The span reported to callers, drawn from the next Update() on. Qt draws nothing over an empty range, so
     // a span of one value v is drawn from v to v + 1 with the single label v.
@@ -44,9 +47,9 @@ public:
     // The range as drawn, which differs from Span() only for a span of one value.
     TAxisSpan DrawnSpan() const;
 
-    // Hands the span to the Qt axis with labels at round values for an axis `axisPixels` long, each far
-    // enough from the next to stay readable in the axis font, in the number format of Locale(). Returns
-    // whether the labels changed.
+    // Hands the span to the series' axis and draws the marks at round values for an axis `axisPixels` long,
+    // each far enough from the next to stay readable in the axis font, in the number format of the locale.
+    // Returns whether the labels changed.
     bool Update(double axisPixels);
 
     QStringList Labels() const { return m_labels; }
@@ -62,18 +65,21 @@ private:
     std::vector<double> RoundTicks(double axisPixels) const;
     double NeededSpacing(const QStringList& labels) const;
     double LabelWidth(const QString& label) const;
-    void MoveStart(double start);
-    void Apply(const std::vector<double>& ticks, const QStringList& labels, double start);
+    void TakeRoomOf(const QStringList& labels);
+    void PlaceMarks();
 
-    QCategoryAxis* m_axis; // owned by the chart
+    QCategoryAxis* m_axis;    // owned by the chart
+    QValueAxis* m_seriesAxis; // owned by the chart
     TAxisSpan m_span;
     std::vector<double> m_ticks;
     QStringList m_labels;
-    double m_start = 0; // where the first category begins
+    QString m_widestLabel; // the one category of m_axis
     QLocale m_locale;
     QFontMetricsF m_metrics; // of the labels' font
     // Each label text is measured once: the ticks are fitted again at every new span.
     mutable QHash<QString, double> m_labelWidths;
+    TAxisMarks m_marks;
+    QMetaObject::Connection m_plotAreaWatch;
 };
 
 } // namespace orvelis::chart

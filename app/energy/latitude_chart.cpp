@@ -27,8 +27,8 @@ TLatitudeChart::TLatitudeChart(QWidget* parent)
       m_latitudeAxis(*chart(), Qt::AlignBottom, chart::AxisFont()),
       m_leftAxis(*chart(), Qt::AlignLeft, chart::AxisFont()),
       m_series(*chart(), [this](QAbstractSeries& series) {
-          series.attachAxis(&m_latitudeAxis.Axis());
-          series.attachAxis(&m_leftAxis.Axis());
+          series.attachAxis(&m_latitudeAxis.SeriesAxis());
+          series.attachAxis(&m_leftAxis.SeriesAxis());
       })
 {
     setRenderHint(QPainter::Antialiasing, false);

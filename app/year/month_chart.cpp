@@ -46,7 +46,7 @@ TMonthChart::TMonthChart(QWidget* parent)
       m_monthAxis(MonthAxis(*chart())), m_leftAxis(*chart(), Qt::AlignLeft, chart::AxisFont()),
       m_series(*chart(), [this](QAbstractSeries& series) {
           series.attachAxis(m_monthAxis);
-          series.attachAxis(&m_leftAxis.Axis());
+          series.attachAxis(&m_leftAxis.SeriesAxis());
       })
 {
     // Lines drawn without antialiasing keep their full colour and width, as on the main window's charts.

@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/chart/axis_marks.h"
+
+#include <QGraphicsItemGroup>
+#include <QPainterPath>
+#include <QTextDocument>
+
+#include <cmath>
+#include <limits>
+
+namespace orvelis::chart {
+namespace {
+
+// The stacking Qt Charts gives an axis's grid, and its line, ticks and labels.
+constexpr double GridZ = 2;
+constexpr double AxisZ = 3;
+// Qt Charts' room between an axis line and its labels, which is also the length of a tick, and the margin
+// of a label's text.
+constexpr double LabelPadding = 4;
+constexpr double TextMargin = 0.5;
+// Labels laid out and kept beyond those shown, for spans shown before; zooming makes ever new texts.
+constexpr qsizetype MostKeptLabels = 128;
+
+// A grid line or tick drawn as Qt draws one, whose bounds are the box of its line widened by a pixel. Qt
+// strokes the outline of a line with a pen a pixel wide each time it is asked for its bounds, and the scene
+// asks for those of every item at every paint.
+class TMarkLine : public QGraphicsLineItem
+{
+public:
+    using QGraphicsLineItem::QGraphicsLineItem;
+
+    QRectF boundingRect() const override
+    {
+        return QRectF(line().p1(), line().p2()).normalized().adjusted(-1, -1, 1, 1);
+    }
+    QPainterPath shape() const override
+    {
+        QPainterPath box;
+        box.addRect(boundingRect());
+        return box;
+    }
+};
+
+} // namespace
+
+TAxisMarks::TAxisMarks(QChart& chart, Qt::Orientation orientation, const QFont& font, const QPen& gridPen,
+                       const QPen& tickPen)
+    : m_chart(chart), m_orientation(orientation), m_font(font), m_gridPen(gridPen), m_tickPen(tickPen)
+{
+}
+
+void TAxisMarks::Place(const TAxisSpan& drawn, const std::vector<double>& ticks, const QStringList& labels)
+{
+    const QRectF plot = m_chart.plotArea();
+    const std::optional<double> axisLine = AxisLine(plot);
+    std::vector<double> points;
+    if (axisLine && !plot.isEmpty() && drawn.Min < drawn.Max) {
+        // Where Qt puts a category axis's ends: the span's low end, then each tick.
+        const bool vertical = m_orientation == Qt::Vertical;
+        const double range = drawn.Max - drawn.Min;
+        const double scale = (vertical ? plot.height() : plot.width()) / range;
+        points.push_back(vertical ? plot.bottom() : plot.left());
+        for (const double tick : ticks) {
+            points.push_back(vertical ? -(tick - drawn.Min) * scale + plot.bottom()
+                                      : (tick - drawn.Min) * scale + plot.left());
+        }
+    }
+    PlaceLines(plot, axisLine.value_or(0), points);
+    PlaceLabels(plot, axisLine.value_or(0), points, labels);
+}
+
+QSizeF TAxisMarks::LabelSize(const QString& text)
+{
+    return Label(text).Size;
+}
+
+TAxisMarks::TLabel& TAxisMarks::Label(const QString& text)
+{
+    auto known = m_labels.find(text);
+    if (known != m_labels.end()) {
+        return *known;
+    }
+    auto* item = new QGraphicsTextItem(&m_chart);
+    item->setAcceptedMouseButtons({});
+    item->document()->setDocumentMargin(TextMargin);
+    item->setFont(m_font);
+    item->setDefaultTextColor(Qt::black);
+    item->setZValue(AxisZ);
+    item->setVisible(false);
+    item->setHtml(text);
+    // Measured before the text is given its width, as Qt measures the room for it; then laid out in it.
+    const QSizeF size = item->boundingRect().size();
+    item->setTextWidth(size.width());
+    return *m_labels.insert(text, TLabel{item, size});
+}
+
+QGraphicsLineItem& TAxisMarks::PooledLine(std::vector<QGraphicsLineItem*>& pool, std::size_t index,
+                                          const QPen& pen, double z)
+{
+    if (index == pool.size()) {
+        auto* line = new TMarkLine(&m_chart);
+        line->setAcceptedMouseButtons({});
+        line->setPen(pen);
+        line->setZValue(z);
+        pool.push_back(line);
+    }
+    return *pool[index];
+}
+
+void TAxisMarks::PlaceLines(const QRectF& plot, double axisLine, const std::vector<double>& points)
+{
+    const bool vertical = m_orientation == Qt::Vertical;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double at = points[i];
+        QGraphicsLineItem& grid = PooledLine(m_gridLines, i, m_gridPen, GridZ);
+        QGraphicsLineItem& tick = PooledLine(m_tickLines, i, m_tickPen, AxisZ);
+        if (vertical) {
+            grid.setLine(plot.left(), at, plot.right(), at);
+            tick.setLine(axisLine - LabelPadding, at, axisLine, at);
+        } else {
+            grid.setLine(at, plot.top(), at, plot.bottom());
+            tick.setLine(at, axisLine, at, axisLine + LabelPadding);
+        }
+        const bool inside =
+            vertical ? at >= plot.top() && at <= plot.bottom() : at >= plot.left() && at <= plot.right();
+        grid.setVisible(inside);
+        tick.setVisible(inside);
+    }
+    for (std::size_t i = points.size(); i < m_gridLines.size(); ++i) {
+        m_gridLines[i]->setVisible(false);
+        m_tickLines[i]->setVisible(false);
+    }
+}
+
+void TAxisMarks::PlaceLabels(const QRectF& plot, double axisLine, const std::vector<double>& points,
+                             const QStringList& labels)
+{
+    QList<QGraphicsTextItem*> shown;
+    const QMarginsF margins = m_chart.margins();
+    // The horizontal extent Qt gives a bottom axis: the chart less its margins, in whole pixels.
+    const auto axisLeft = static_cast<int>(margins.left());
+    const int axisRight =
+        axisLeft + static_cast<int>(m_chart.size().width() - margins.left() - margins.right());
+    // A label that would cover the one below it is left out, as Qt leaves it out.
+    double lowestTop = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const TLabel& label = Label(labels[static_cast<qsizetype>(i)]);
+        const QPoint at = LabelPosition(plot, axisLine, points[i + 1], label);
+        label.Item->setPos(at);
+        const double widthDiff = label.Item->boundingRect().width() - label.Size.width();
+        const bool visible = m_orientation == Qt::Vertical ? at.y() + label.Size.height() <= lowestTop
+                                                           : at.x() + widthDiff / 2 >= axisLeft - 1.0 &&
+                                                                 at.x() + widthDiff / 2 - 1 <= axisRight;
+        if (visible) {
+            lowestTop = at.y();
+            shown.append(label.Item);
+        }
+    }
+    for (QGraphicsTextItem* item : std::as_const(m_shownLabels)) {
+        if (!shown.contains(item)) {
+            item->setVisible(false);
+        }
+    }
+    for (QGraphicsTextItem* item : std::as_const(shown)) {
+        item->setVisible(true);
+    }
+    m_shownLabels = shown;
+    ForgetUnusedLabels();
+}
+
+QPoint TAxisMarks::LabelPosition(const QRectF& plot, double axisLine, double at, const TLabel& label) const
+{
+    const QRectF box = label.Item->boundingRect();
+    const QPointF centre = box.center();
+    if (m_orientation == Qt::Vertical) {
+        const double widthDiff = box.width() - label.Size.width();
+        return QPointF(axisLine - box.width() + widthDiff / 2.0 - LabelPadding,
+                       std::max(at, plot.top()) - centre.y())
+            .toPoint();
+    }
+    const double heightDiff = box.height() - label.Size.height();
+    return QPointF(std::min(at, plot.right()) - centre.x(), axisLine - heightDiff / 2.0 + LabelPadding)
+        .toPoint();
+}
+
+void TAxisMarks::ForgetUnusedLabels()
+{
+    if (m_labels.size() <= MostKeptLabels) {
+        return;
+    }
+    for (auto label = m_labels.begin(); label != m_labels.end();) {
+        if (m_shownLabels.contains(label->Item)) {
+            ++label;
+        } else {
+            delete label->Item;
+            label = m_labels.erase(label);
+        }
+    }
+}
+
+std::optional<double> TAxisMarks::AxisLine(const QRectF& plot) const
+{
+    // Qt draws the axis line where its own layout put the axis, in whole pixels of its own rounding; the
+    // ticks and labels start from it. It is the first line of the axis's group of lines.
+    const bool vertical = m_orientation == Qt::Vertical;
+    for (const QGraphicsItem* group : m_chart.childItems()) {
+        if (group->type() != QGraphicsItemGroup::Type || group->zValue() != AxisZ ||
+            group->childItems().isEmpty()) {
+            continue;
+        }
+        const auto* item = qgraphicsitem_cast<const QGraphicsLineItem*>(group->childItems().constFirst());
+        if (item == nullptr) {
+            continue;
+        }
+        const QLineF line = item->line();
+        if (vertical && line.x1() == line.x2() && line.y1() == plot.top() && line.y2() == plot.bottom() &&
+            std::abs(line.x1() - plot.left()) <= 1) {
+            return line.x1();
+        }
+        if (!vertical && line.y1() == line.y2() && line.x1() == plot.left() && line.x2() == plot.right() &&
+            std::abs(line.y1() - plot.bottom()) <= 1) {
+            return line.y1();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace orvelis::chart

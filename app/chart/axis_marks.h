@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: The Orvelis developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/chart/axis_span.h"
+
+#include <QFont>
+#include <QGraphicsLineItem>
+#include <QGraphicsTextItem>
+#include <QHash>
+#include <QPen>
+#include <QRectF>
+#include <QStringList>
+#include <QtCharts/QChart>
+
+#include <optional>
+#include <vector>
+
+namespace orvelis::chart {
+
+// The grid lines, ticks and labels of one axis, drawn by the chart kit with the items, pens and arithmetic
+// of a Qt Charts category axis whose labels sit on the values, so that they look the same to the pixel. Qt
+// lays every label of an axis out again at each new range; these keep one laid-out label for each text,
+// and a new span only moves them.
+class TAxisMarks
+{
+public:
+    // Marks of an axis along `orientation` on `chart`, which owns their items; the labels in `font`, black.
+    TAxisMarks(QChart& chart, Qt::Orientation orientation, const QFont& font, const QPen& gridPen,
+               const QPen& tickPen);
+    TAxisMarks(const TAxisMarks&) = delete;
+    TAxisMarks& operator=(const TAxisMarks&) = delete;
+
+    // Draws a grid line and a tick at the span's low end and at each tick, and each label at its tick, over
+    // the chart's plot area as it is now; `labels` has one text for each tick, `ticks` ascend.
+    void Place(const TAxisSpan& drawn, const std::vector<double>& ticks, const QStringList& labels);
+
+    // The width and height the label text takes, measured as Qt measures the room of an axis.
+    QSizeF LabelSize(const QString& text);
+
+private:
+    // A label laid out once, with the size Qt gives its text.
+    struct TLabel
+    {
+        QGraphicsTextItem* Item;
+        QSizeF Size;
+    };
+
+    TLabel& Label(const QString& text);
+    void ForgetUnusedLabels();
+    QGraphicsLineItem& PooledLine(std::vector<QGraphicsLineItem*>& pool, std::size_t index, const QPen& pen,
+                                  double z);
+    void PlaceLines(const QRectF& plot, double axisLine, const std::vector<double>& points);
+    void PlaceLabels(const QRectF& plot, double axisLine, const std::vector<double>& points,
+                     const QStringList& labels);
+    QPoint LabelPosition(const QRectF& plot, double axisLine, double at, const TLabel& label) const;
+    std::optional<double> AxisLine(const QRectF& plot) const;
+
+    QChart& m_chart;
+    Qt::Orientation m_orientation;
+    QFont m_font;
+    QPen m_gridPen;
+    QPen m_tickPen;
+    std::vector<QGraphicsLineItem*> m_gridLines; // owned by the chart
+    std::vector<QGraphicsLineItem*> m_tickLines; // owned by the chart
+    QHash<QString, TLabel> m_labels;             // the items owned by the chart
+    QList<QGraphicsTextItem*> m_shownLabels;
+};
+
+} // namespace orvelis::chart
