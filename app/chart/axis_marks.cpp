@@ -45,30 +45,34 @@ public:
 
 } // namespace
 
-TAxisMarks::TAxisMarks(QChart& chart, Qt::Orientation orientation, const QFont& font, const QPen& gridPen,
-                       const QPen& tickPen)
-    : m_chart(chart), m_orientation(orientation), m_font(font), m_gridPen(gridPen), m_tickPen(tickPen)
+TAxisMarks::TAxisMarks(QChart& chart, Qt::Orientation orientation, TLabelPlace place, const QFont& font,
+                       const QPen& gridPen, const QPen& tickPen)
+    : m_chart(chart), m_orientation(orientation), m_place(place), m_font(font), m_gridPen(gridPen),
+      m_tickPen(tickPen)
 {
 }
 
-void TAxisMarks::Place(const TAxisSpan& drawn, const std::vector<double>& ticks, const QStringList& labels)
+void TAxisMarks::Place(const TAxisSpan& drawn, const TCategories& categories)
 {
     const QRectF plot = m_chart.plotArea();
     const std::optional<double> axisLine = AxisLine(plot);
     std::vector<double> points;
     if (axisLine && !plot.isEmpty() && drawn.Min < drawn.Max) {
-        // Where Qt puts a category axis's ends: the span's low end, then each tick.
+        // The ends in pixels, in Qt's own arithmetic.
         const bool vertical = m_orientation == Qt::Vertical;
         const double range = drawn.Max - drawn.Min;
         const double scale = (vertical ? plot.height() : plot.width()) / range;
-        points.push_back(vertical ? plot.bottom() : plot.left());
-        for (const double tick : ticks) {
-            points.push_back(vertical ? -(tick - drawn.Min) * scale + plot.bottom()
-                                      : (tick - drawn.Min) * scale + plot.left());
+        const auto pixel = [&](double value) {
+            return vertical ? -(value - drawn.Min) * scale + plot.bottom()
+                            : (value - drawn.Min) * scale + plot.left();
+        };
+        points.push_back(pixel(categories.Start));
+        for (const double end : categories.Ends) {
+            points.push_back(pixel(end));
         }
     }
     PlaceLines(plot, axisLine.value_or(0), points);
-    PlaceLabels(plot, axisLine.value_or(0), points, labels);
+    PlaceLabels(plot, axisLine.value_or(0), points, categories.Labels);
 }
 
 QSizeF TAxisMarks::LabelSize(const QString& text)
@@ -147,14 +151,17 @@ void TAxisMarks::PlaceLabels(const QRectF& plot, double axisLine, const std::vec
     double lowestTop = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const TLabel& label = Label(labels[static_cast<qsizetype>(i)]);
-        const QPoint at = LabelPosition(plot, axisLine, points[i + 1], label);
-        label.Item->setPos(at);
+        const std::optional<QPoint> at = LabelPosition(plot, axisLine, points[i], points[i + 1], label);
+        if (!at) {
+            continue;
+        }
+        label.Item->setPos(*at);
         const double widthDiff = label.Item->boundingRect().width() - label.Size.width();
-        const bool visible = m_orientation == Qt::Vertical ? at.y() + label.Size.height() <= lowestTop
-                                                           : at.x() + widthDiff / 2 >= axisLeft - 1.0 &&
-                                                                 at.x() + widthDiff / 2 - 1 <= axisRight;
+        const bool visible = m_orientation == Qt::Vertical ? at->y() + label.Size.height() <= lowestTop
+                                                           : at->x() + widthDiff / 2 >= axisLeft - 1.0 &&
+                                                                 at->x() + widthDiff / 2 - 1 <= axisRight;
         if (visible) {
-            lowestTop = at.y();
+            lowestTop = at->y();
             shown.append(label.Item);
         }
     }
@@ -170,19 +177,34 @@ void TAxisMarks::PlaceLabels(const QRectF& plot, double axisLine, const std::vec
     ForgetUnusedLabels();
 }
 
-QPoint TAxisMarks::LabelPosition(const QRectF& plot, double axisLine, double at, const TLabel& label) const
+std::optional<QPoint> TAxisMarks::LabelPosition(const QRectF& plot, double axisLine, double low, double high,
+                                                const TLabel& label) const
 {
+    // Qt leaves out a centred label that does not fit in the part of its category inside the plot, at an end.
     const QRectF box = label.Item->boundingRect();
     const QPointF centre = box.center();
     if (m_orientation == Qt::Vertical) {
+        const double lower = std::min(low, plot.bottom());
+        const double upper = std::max(high, plot.top());
+        const double room = lower - upper;
+        if (m_place == TLabelPlace::Centred && room < label.Size.height() &&
+            (lower == plot.bottom() || upper == plot.top())) {
+            return std::nullopt;
+        }
+        const double y = m_place == TLabelPlace::Centred ? lower - room / 2.0 : upper;
         const double widthDiff = box.width() - label.Size.width();
-        return QPointF(axisLine - box.width() + widthDiff / 2.0 - LabelPadding,
-                       std::max(at, plot.top()) - centre.y())
-            .toPoint();
+        return QPointF(axisLine - box.width() + widthDiff / 2.0 - LabelPadding, y - centre.y()).toPoint();
     }
+    const double left = std::max(low, plot.left());
+    const double right = std::min(high, plot.right());
+    const double room = right - left;
+    if (m_place == TLabelPlace::Centred && room < label.Size.width() &&
+        (left == plot.left() || right == plot.right())) {
+        return std::nullopt;
+    }
+    const double x = m_place == TLabelPlace::Centred ? left + room / 2.0 : right;
     const double heightDiff = box.height() - label.Size.height();
-    return QPointF(std::min(at, plot.right()) - centre.x(), axisLine - heightDiff / 2.0 + LabelPadding)
-        .toPoint();
+    return QPointF(x - centre.x(), axisLine - heightDiff / 2.0 + LabelPadding).toPoint();
 }
 
 void TAxisMarks::ForgetUnusedLabels()

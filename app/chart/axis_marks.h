@@ -19,22 +19,38 @@
 
 namespace orvelis::chart {
 
+// Where a category's label goes: on its high end, or between its ends.
+enum class TLabelPlace
+{
+    OnValue,
+    Centred,
+};
+
+// The categories of an axis: the first one's low end, each one's high end, ascending, and each one's name.
+struct TCategories
+{
+    double Start = 0;
+    std::vector<double> Ends;
+    QStringList Labels;
+};
+
 // The grid lines, ticks and labels of one axis, drawn by the chart kit with the items, pens and arithmetic
-// of a Qt Charts category axis whose labels sit on the values, so that they look the same to the pixel. Qt
-// lays every label of an axis out again at each new range; these keep one laid-out label for each text,
-// and a new span only moves them.
+// of a Qt Charts category axis, so that they look the same to the pixel. Qt lays every label of an axis
+// out again at each layout and each new range; these keep one laid-out label for each text, and a new span
+// only moves them.
 class TAxisMarks
 {
 public:
-    // Marks of an axis along `orientation` on `chart`, which owns their items; the labels in `font`, black.
-    TAxisMarks(QChart& chart, Qt::Orientation orientation, const QFont& font, const QPen& gridPen,
-               const QPen& tickPen);
+    // Marks of an axis along `orientation` on `chart`, which owns their items; the labels in `font`, black,
+    // at `place`.
+    TAxisMarks(QChart& chart, Qt::Orientation orientation, TLabelPlace place, const QFont& font,
+               const QPen& gridPen, const QPen& tickPen);
     TAxisMarks(const TAxisMarks&) = delete;
     TAxisMarks& operator=(const TAxisMarks&) = delete;
 
-    // Draws a grid line and a tick at the span's low end and at each tick, and each label at its tick, over
-    // the chart's plot area as it is now; `labels` has one text for each tick, `ticks` ascend.
-    void Place(const TAxisSpan& drawn, const std::vector<double>& ticks, const QStringList& labels);
+    // Draws a grid line and a tick at each end of a category and each category's label, over the chart's
+    // plot area as it is now, for an axis that shows `drawn`.
+    void Place(const TAxisSpan& drawn, const TCategories& categories);
 
     // The width and height the label text takes, measured as Qt measures the room of an axis.
     QSizeF LabelSize(const QString& text);
@@ -54,11 +70,13 @@ private:
     void PlaceLines(const QRectF& plot, double axisLine, const std::vector<double>& points);
     void PlaceLabels(const QRectF& plot, double axisLine, const std::vector<double>& points,
                      const QStringList& labels);
-    QPoint LabelPosition(const QRectF& plot, double axisLine, double at, const TLabel& label) const;
+    std::optional<QPoint> LabelPosition(const QRectF& plot, double axisLine, double low, double high,
+                                        const TLabel& label) const;
     std::optional<double> AxisLine(const QRectF& plot) const;
 
     QChart& m_chart;
     Qt::Orientation m_orientation;
+    TLabelPlace m_place;
     QFont m_font;
     QPen m_gridPen;
     QPen m_tickPen;

@@ -5,7 +5,6 @@
 
 #include "app/chart/axis_number_format.h"
 #include "app/chart/axis_ticks.h"
-#include "app/chart/chart_look.h"
 
 #include <algorithm>
 
@@ -16,24 +15,6 @@ namespace {
 constexpr double FinestStep = 0.001;
 // At most this many steps along an axis, so that 0 to 24 goes in steps of 2.
 constexpr double MostSteps = 13;
-
-// Where the room-taking category of an axis ends: so far below its range of 0 to 1 that Qt draws neither
-// its label nor its grid line, at any size of the plot.
-constexpr double FarBelow = -1000;
-
-// A category axis with its label on the value, at `alignment` on the chart.
-QCategoryAxis* StyledAxis(QChart& chart, Qt::Alignment alignment, const QFont& font)
-{
-    auto* axis = new QCategoryAxis;
-    // The chart's theme styles an axis as it is added, so the styling comes after.
-    chart.addAxis(axis, alignment);
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setTruncateLabels(false);
-    StyleAxis(*axis);
-    axis->setLabelsFont(font);
-    axis->setTitleFont(font);
-    return axis;
-}
 
 QStringList Formatted(const std::vector<double>& ticks, const QLocale& locale)
 {
@@ -47,18 +28,8 @@ QStringList Formatted(const std::vector<double>& ticks, const QLocale& locale)
 } // namespace
 
 TChartAxis::TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font)
-    : m_axis(StyledAxis(chart, alignment, font)), m_seriesAxis(new QValueAxis), m_metrics(font),
-      m_marks(chart, m_axis->orientation(), font, m_axis->gridLinePen(), m_axis->linePen())
+    : m_drawn(chart, alignment, TLabelPlace::OnValue, font), m_metrics(font)
 {
-    chart.addAxis(m_seriesAxis, alignment);
-    m_seriesAxis->setVisible(false);
-    m_axis->setRange(0, 1);
-    m_plotAreaWatch = QObject::connect(&chart, &QChart::plotAreaChanged, [this] { PlaceMarks(); });
-}
-
-TChartAxis::~TChartAxis()
-{
-    QObject::disconnect(m_plotAreaWatch);
 }
 
 TAxisSpan TChartAxis::DrawnSpan() const
@@ -71,15 +42,10 @@ bool TChartAxis::Update(double axisPixels)
     m_ticks = RoundTicks(axisPixels);
     const QStringList labels = Formatted(m_ticks, m_locale);
     const bool relabelled = labels != m_labels;
-    if (relabelled) {
-        m_labels = labels;
-        TakeRoomOf(labels);
-    }
+    m_labels = labels;
     const TAxisSpan drawn = DrawnSpan();
-    if (m_seriesAxis->min() != drawn.Min || m_seriesAxis->max() != drawn.Max) {
-        m_seriesAxis->setRange(drawn.Min, drawn.Max);
-    }
-    PlaceMarks();
+    // The categories begin at the span's low end and end at the ticks.
+    m_drawn.Show(drawn, TCategories{drawn.Min, m_ticks, m_labels});
     return relabelled;
 }
 
@@ -107,7 +73,7 @@ double TChartAxis::HighEndOverhang(double axisPixels) const
         return 0;
     }
     // A label is centred on its tick, along the axis.
-    const bool vertical = m_axis->orientation() == Qt::Vertical;
+    const bool vertical = Axis().orientation() == Qt::Vertical;
     const double halfLabel = (vertical ? m_metrics.height() : LabelWidth(m_labels.last())) / 2;
     const TAxisSpan drawn = DrawnSpan();
     const double gap = (drawn.Max - m_ticks.back()) / (drawn.Max - drawn.Min) * axisPixels;
@@ -116,7 +82,7 @@ double TChartAxis::HighEndOverhang(double axisPixels) const
 
 double TChartAxis::NeededSpacing(const QStringList& labels) const
 {
-    if (m_axis->orientation() == Qt::Vertical) {
+    if (Axis().orientation() == Qt::Vertical) {
         return 1.5 * m_metrics.height();
     }
     double widest = 0;
@@ -134,36 +100,6 @@ double TChartAxis::LabelWidth(const QString& label) const
         known = m_labelWidths.insert(label, m_metrics.horizontalAdvance(label));
     }
     return *known;
-}
-
-void TChartAxis::TakeRoomOf(const QStringList& labels)
-{
-    // Qt makes an axis as wide as its widest label and as high as its highest; all are one line high.
-    QString widest;
-    double widestWidth = -1;
-    for (const QString& label : labels) {
-        const double width = m_marks.LabelSize(label).width();
-        if (width > widestWidth) {
-            widest = label;
-            widestWidth = width;
-        }
-    }
-    if (widest == m_widestLabel) {
-        return;
-    }
-    m_widestLabel = widest;
-    for (const QString& old : m_axis->categoriesLabels()) {
-        m_axis->remove(old);
-    }
-    if (!widest.isEmpty()) {
-        m_axis->setStartValue(FarBelow - 1);
-        m_axis->append(widest, FarBelow);
-    }
-}
-
-void TChartAxis::PlaceMarks()
-{
-    m_marks.Place(DrawnSpan(), m_ticks, m_labels);
 }
 
 } // namespace orvelis::chart

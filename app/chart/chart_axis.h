@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "app/chart/axis_marks.h"
 #include "app/chart/axis_span.h"
+#include "app/chart/drawn_axis.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,31 +13,24 @@
 #include <QStringList>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
-#include <QtCharts/QValueAxis>
 
 #include <vector>
 
 namespace orvelis::chart {
 
-// One axis of a chart: spans exactly what it is given and labels round values inside that span. Three Qt
-// parts make it. Series are plotted against a hidden value axis, which holds the span. A category axis
-// draws the title and the axis line and takes the room of the widest label, with its one category far
-// outside its fixed range, so that Qt lays out no label in view and nothing at all for a new span. The
-// grid lines, ticks and labels are the kit's own marks (TAxisMarks), in the number format of the locale.
+// One axis of a chart: spans exactly what it is given and labels round values inside that span, in the
+// number format of the locale. Each label sits on its value, at the high end of a category (TDrawnAxis).
 class TChartAxis
 {
 public:
     // Adds a new axis to the chart at Qt::AlignBottom or Qt::AlignLeft, its texts in `font`, black; the
     // labels keep that font.
     TChartAxis(QChart& chart, Qt::Alignment alignment, const QFont& font);
-    ~TChartAxis();
-    TChartAxis(const TChartAxis&) = delete;
-    TChartAxis& operator=(const TChartAxis&) = delete;
 
     // The axis with the title and the line.
-    QCategoryAxis& Axis() const { return *m_axis; }
+    QCategoryAxis& Axis() const { return m_drawn.Axis(); }
     // The axis the chart's series are attached to.
-    QValueAxis& SeriesAxis() const { return *m_seriesAxis; }
+    QValueAxis& SeriesAxis() const { return m_drawn.SeriesAxis(); }
 
     // The span reported to callers, drawn from the next Update() on. Qt draws nothing over an empty range, so
     // a span of one value v is drawn from v to v + 1 with the single label v.
@@ -65,21 +58,15 @@ private:
     std::vector<double> RoundTicks(double axisPixels) const;
     double NeededSpacing(const QStringList& labels) const;
     double LabelWidth(const QString& label) const;
-    void TakeRoomOf(const QStringList& labels);
-    void PlaceMarks();
 
-    QCategoryAxis* m_axis;    // owned by the chart
-    QValueAxis* m_seriesAxis; // owned by the chart
+    TDrawnAxis m_drawn;
     TAxisSpan m_span;
     std::vector<double> m_ticks;
     QStringList m_labels;
-    QString m_widestLabel; // the one category of m_axis
     QLocale m_locale;
     QFontMetricsF m_metrics; // of the labels' font
     // Each label text is measured once: the ticks are fitted again at every new span.
     mutable QHash<QString, double> m_labelWidths;
-    TAxisMarks m_marks;
-    QMetaObject::Connection m_plotAreaWatch;
 };
 
 } // namespace orvelis::chart

@@ -21,19 +21,15 @@ static_assert(TMonthChart::YearEnd == solar::DaysInYear + 0.5);
 
 constexpr QMargins Margins{2, 2, 8, 2};
 // Months as categories a day wide each, named in their middle, a grid line between two.
-QCategoryAxis* MonthAxis(QChart& chart)
+chart::TCategories Months()
 {
-    auto* axis = new QCategoryAxis;
-    chart.addAxis(axis, Qt::AlignBottom);
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-    axis->setStartValue(TMonthChart::YearStart);
+    chart::TCategories months{TMonthChart::YearStart, {}, {}};
     for (int month = 0; month < 12; ++month) {
         const std::optional<std::int32_t> next = solar::DayNumber(1, month + 1);
-        axis->append(ShortMonthName(month), next ? *next - 0.5 : TMonthChart::YearEnd);
+        months.Ends.push_back(next ? *next - 0.5 : TMonthChart::YearEnd);
+        months.Labels << ShortMonthName(month);
     }
-    axis->setRange(TMonthChart::YearStart, TMonthChart::YearEnd);
-    chart::StyleAxis(*axis);
-    return axis;
+    return months;
 }
 
 } // namespace
@@ -43,15 +39,17 @@ TMonthChart::TMonthChart(QWidget* parent)
                             {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
                              Qt::Key_End, Qt::Key_Return, Qt::Key_Enter},
                             parent),
-      m_monthAxis(MonthAxis(*chart())), m_leftAxis(*chart(), Qt::AlignLeft, chart::AxisFont()),
+      m_monthAxis(*chart(), Qt::AlignBottom, chart::TLabelPlace::Centred, chart::AxisFont()),
+      m_leftAxis(*chart(), Qt::AlignLeft, chart::AxisFont()),
       m_series(*chart(), [this](QAbstractSeries& series) {
-          series.attachAxis(m_monthAxis);
+          series.attachAxis(&m_monthAxis.SeriesAxis());
           series.attachAxis(&m_leftAxis.SeriesAxis());
       })
 {
     // Lines drawn without antialiasing keep their full colour and width, as on the main window's charts.
     setRenderHint(QPainter::Antialiasing, false);
     chart::FrameBackWall(*chart());
+    m_monthAxis.Show({YearStart, YearEnd}, Months());
     QLegend& legend = *chart()->legend();
     legend.setAlignment(Qt::AlignBottom);
     legend.setFont(chart::AxisFont());

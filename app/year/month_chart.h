@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/chart/chart_axis.h"
+#include "app/chart/drawn_axis.h"
 #include "app/chart/readable_chart.h"
 #include "app/chart/series_pool.h"
 
@@ -81,7 +82,7 @@ private:
     void TakeSize();
     void Settle();
 
-    QCategoryAxis* m_monthAxis; // owned by the chart
+    chart::TDrawnAxis m_monthAxis;
     chart::TChartAxis m_leftAxis;
     chart::TSeriesPool m_series;
     std::vector<TWaitingPoints> m_waiting;

@@ -25,6 +25,7 @@ class AxisMarksTest : public QObject
 private slots:
     void marksAreDrawnAsQtDrawsThem_data();
     void marksAreDrawnAsQtDrawsThem();
+    void centredLabelsAreDrawnAsQtDrawsThem();
     void aNewSpanWithTheSameLabelsLaysOutNothingAgain();
 };
 
@@ -58,24 +59,33 @@ struct TBareChart
     QChart* chart = new QChart; // owned by the scene
 };
 
-// An axis as the charts had it: Qt's category axis, a category ending at each tick, the first beginning at
-// the span's low end.
+// An axis as the charts had it: Qt's own category axis.
 void AddQtAxis(QChart& chart, Qt::Alignment alignment, const QString& title, TAxisSpan drawn,
-               const QStringList& labels)
+               const orvelis::chart::TCategories& categories, QCategoryAxis::AxisLabelsPosition place)
 {
     auto* axis = new QCategoryAxis;
     chart.addAxis(axis, alignment);
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setLabelsPosition(place);
     axis->setTruncateLabels(false);
     orvelis::chart::StyleAxis(*axis);
     axis->setLabelsFont(orvelis::chart::AxisFont());
     axis->setTitleFont(orvelis::chart::AxisFont());
     axis->setTitleText(title);
-    axis->setStartValue(drawn.Min);
-    for (const QString& label : labels) {
-        axis->append(label, QLocale::c().toDouble(label));
+    axis->setStartValue(categories.Start);
+    for (std::size_t i = 0; i < categories.Ends.size(); ++i) {
+        axis->append(categories.Labels[static_cast<qsizetype>(i)], categories.Ends[i]);
     }
     axis->setRange(drawn.Min, drawn.Max);
+}
+
+// The categories of a round-valued axis: one from the span's low end to each tick, labelled with the tick.
+orvelis::chart::TCategories RoundValued(const TChartAxis& axis)
+{
+    orvelis::chart::TCategories categories{axis.DrawnSpan().Min, {}, axis.Labels()};
+    for (const QString& label : categories.Labels) {
+        categories.Ends.push_back(QLocale::c().toDouble(label));
+    }
+    return categories;
 }
 
 void Fit(TChartAxis& axis, const QChart& chart)
@@ -122,13 +132,42 @@ void AxisMarksTest::marksAreDrawnAsQtDrawsThem()
     }
 
     TBareChart qt(size);
-    AddQtAxis(*qt.chart, Qt::AlignBottom, across, bottomAxis.DrawnSpan(), bottomAxis.Labels());
-    AddQtAxis(*qt.chart, Qt::AlignLeft, up, leftAxis.DrawnSpan(), leftAxis.Labels());
+    AddQtAxis(*qt.chart, Qt::AlignBottom, across, bottomAxis.DrawnSpan(), RoundValued(bottomAxis),
+              QCategoryAxis::AxisLabelsPositionOnValue);
+    AddQtAxis(*qt.chart, Qt::AlignLeft, up, leftAxis.DrawnSpan(), RoundValued(leftAxis),
+              QCategoryAxis::AxisLabelsPositionOnValue);
 
     const QImage drawn = kit.Picture();
     const QImage expected = qt.Picture();
     QCOMPARE(kit.chart->plotArea(), qt.chart->plotArea());
     QVERIFY2(drawn == expected, "the kit's marks differ from Qt's in some pixel");
+}
+
+void AxisMarksTest::centredLabelsAreDrawnAsQtDrawsThem()
+{
+    // Months of a year seen from the 10th of January: the first one's part in view is too narrow for its
+    // name, which Qt leaves out.
+    const orvelis::chart::TCategories months{
+        0.5,
+        {31.5, 59.5, 90.5, 120.5, 151.5, 181.5, 212.5, 243.5, 273.5, 304.5, 334.5, 365.5},
+        {"янв", "фев", "мар", "апр", "май", "июн", "июл", "авг", "сен", "окт", "ноя", "дек"}};
+    const TAxisSpan drawn{27.5, 365.5};
+    TBareChart kit(QSize(760, 240));
+    orvelis::chart::TDrawnAxis axis(*kit.chart, Qt::AlignBottom, orvelis::chart::TLabelPlace::Centred,
+                                    orvelis::chart::AxisFont());
+    TChartAxis heights(*kit.chart, Qt::AlignLeft, orvelis::chart::AxisFont());
+    heights.SetSpan({0, 60});
+    axis.Show(drawn, months);
+    kit.LayOut();
+    Fit(heights, *kit.chart);
+    kit.LayOut();
+
+    TBareChart qt(QSize(760, 240));
+    AddQtAxis(*qt.chart, Qt::AlignBottom, QString(), drawn, months, QCategoryAxis::AxisLabelsPositionCenter);
+    AddQtAxis(*qt.chart, Qt::AlignLeft, QString(), heights.DrawnSpan(), RoundValued(heights),
+              QCategoryAxis::AxisLabelsPositionOnValue);
+
+    QVERIFY2(kit.Picture() == qt.Picture(), "the kit's marks differ from Qt's in some pixel");
 }
 
 void AxisMarksTest::aNewSpanWithTheSameLabelsLaysOutNothingAgain()
