@@ -37,14 +37,14 @@ double DayFraction(double hours)
 lxw_chart* DayChart(const TWorkbook& book, const TAxisTitles& titles)
 {
     lxw_chart* chart = book.Chart();
-    chart_title_off(chart);
-    chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
-    chart_axis_set_name(chart->x_axis, ToUtf8(titles.Horizontal).constData());
-    chart_axis_set_name(chart->y_axis, ToUtf8(titles.Vertical).constData());
-    chart_axis_set_min(chart->x_axis, 0);
-    chart_axis_set_max(chart->x_axis, 24);
-    chart_axis_set_major_unit(chart->x_axis, 2);
-    chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
+    Xlsx().chart_title_off(chart);
+    Xlsx().chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    Xlsx().chart_axis_set_name(chart->x_axis, ToUtf8(titles.Horizontal).constData());
+    Xlsx().chart_axis_set_name(chart->y_axis, ToUtf8(titles.Vertical).constData());
+    Xlsx().chart_axis_set_min(chart->x_axis, 0);
+    Xlsx().chart_axis_set_max(chart->x_axis, 24);
+    Xlsx().chart_axis_set_major_unit(chart->x_axis, 2);
+    Xlsx().chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
     return chart;
 }
 
@@ -53,16 +53,16 @@ lxw_chart* DayChart(const TWorkbook& book, const TAxisTitles& titles)
 void AddLine(lxw_chart* chart, lxw_row_t first, lxw_row_t last, lxw_col_t col, const QString& name,
              std::optional<lxw_color_t> colour)
 {
-    lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-    chart_series_set_categories(series, SheetName, first, 0, last, 0);
-    chart_series_set_values(series, SheetName, first, col, last, col);
-    chart_series_set_name(series, ToUtf8(name).constData());
+    lxw_chart_series* series = Xlsx().chart_add_series(chart, nullptr, nullptr);
+    Xlsx().chart_series_set_categories(series, SheetName, first, 0, last, 0);
+    Xlsx().chart_series_set_values(series, SheetName, first, col, last, col);
+    Xlsx().chart_series_set_name(series, ToUtf8(name).constData());
     lxw_chart_line line{};
     line.width = 1.5;
     if (colour) {
         line.color = *colour;
     }
-    chart_series_set_line(series, &line);
+    Xlsx().chart_series_set_line(series, &line);
 }
 
 // The altitude axis spans every value and the horizon, in whole tens.
@@ -78,9 +78,9 @@ void SpanAltitudes(lxw_chart* chart, const std::vector<TTableColumn>& table)
             }
         }
     }
-    chart_axis_set_min(chart->y_axis, std::floor(low / 10) * 10);
-    chart_axis_set_max(chart->y_axis, std::max(std::ceil(high / 10) * 10, low < 0 ? 0.0 : 10.0));
-    chart_axis_set_major_unit(chart->y_axis, 10);
+    Xlsx().chart_axis_set_min(chart->y_axis, std::floor(low / 10) * 10);
+    Xlsx().chart_axis_set_max(chart->y_axis, std::max(std::ceil(high / 10) * 10, low < 0 ? 0.0 : 10.0));
+    Xlsx().chart_axis_set_major_unit(chart->y_axis, 10);
 }
 
 // The row of the labels and the row of the plotted day's inputs and key numbers; returns the row after them.
@@ -114,7 +114,8 @@ lxw_row_t WriteKeyNumbers(const TWorkbook& book, const TPlottedDay& day)
     book.Number(1, 6, events.Highest.Altitude, angle);
     book.Number(1, 7, DayFraction(events.Highest.T), clock);
     book.Number(1, 8, events.Lowest.Altitude, angle);
-    worksheet_set_column(book.Sheet(), 0, static_cast<lxw_col_t>(labels.size() - 1), ColumnWidth, nullptr);
+    Xlsx().worksheet_set_column(book.Sheet(), 0, static_cast<lxw_col_t>(labels.size() - 1), ColumnWidth,
+                                nullptr);
     return 2;
 }
 
@@ -136,8 +137,8 @@ void WriteCharts(const TWorkbook& book, const TDayRuns& runs, const std::vector<
     lxw_chart_line horizon{};
     horizon.color = HorizonColour;
     horizon.width = 1.5;
-    chart_axis_set_line(altitude->x_axis, &horizon);
-    chart_axis_set_crossing(altitude->y_axis, 0);
+    Xlsx().chart_axis_set_line(altitude->x_axis, &horizon);
+    Xlsx().chart_axis_set_crossing(altitude->y_axis, 0);
     SpanAltitudes(altitude, table);
     std::vector<const std::vector<solar::TPathSample>*> samples{&runs.Day.Samples};
     for (const TNamedRun& pin : runs.Pins) {
@@ -153,8 +154,8 @@ void WriteCharts(const TWorkbook& book, const TDayRuns& runs, const std::vector<
         AddLine(azimuth, noon + 1, last, col + 1, table[col + 1].Header, plotted ? AzimuthColour : NoColour);
     }
     if (!runs.Pins.empty()) {
-        chart_legend_set_position(altitude, LXW_CHART_LEGEND_BOTTOM);
-        chart_legend_set_position(azimuth, LXW_CHART_LEGEND_BOTTOM);
+        Xlsx().chart_legend_set_position(altitude, LXW_CHART_LEGEND_BOTTOM);
+        Xlsx().chart_legend_set_position(azimuth, LXW_CHART_LEGEND_BOTTOM);
     }
     const auto beside = static_cast<lxw_col_t>(table.size() + 1);
     book.Insert(first - 1, beside, altitude, ChartScale);

@@ -79,7 +79,7 @@ lxw_row_t WriteTable(const TWorkbook& book, const std::vector<TTableColumn>& col
             book.Text(top + 1 + static_cast<lxw_row_t>(row), c, column.Words[row], nullptr);
         }
     }
-    worksheet_freeze_panes(book.Sheet(), top + 1, 0);
+    Xlsx().worksheet_freeze_panes(book.Sheet(), top + 1, 0);
     return top + 1;
 }
 
@@ -97,7 +97,7 @@ QByteArray TableWorkbook(const TTable& table, const QString& sheetName)
             }
         }
         const auto columns = static_cast<lxw_col_t>(std::max(table.Inputs.size(), table.Columns.size()));
-        worksheet_set_column(book.Sheet(), 0, columns, ColumnWidth, nullptr);
+        Xlsx().worksheet_set_column(book.Sheet(), 0, columns, ColumnWidth, nullptr);
         WriteTable(book, table.Columns, table.Inputs.empty() ? 0 : 3);
     });
 }

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "app/export/xlsx_library.h"
+
 #include <xlsxwriter.h>
 
 #include <functional>
@@ -36,21 +38,22 @@ class TWorkbook
 public:
     TWorkbook(const QString& fileName, const QString& temporaryFolder, const QString& sheetName)
         : m_tmpdir(ToUtf8(temporaryFolder)), m_options{LXW_FALSE, m_tmpdir.data(), LXW_FALSE},
-          m_book(workbook_new_opt(ToUtf8(fileName).constData(), &m_options)), m_sheetName(ToUtf8(sheetName))
+          m_book(Xlsx().workbook_new_opt(ToUtf8(fileName).constData(), &m_options)),
+          m_sheetName(ToUtf8(sheetName))
     {
         if (m_book == nullptr) {
             throw EWorkbookError(QStringLiteral("не хватило памяти"));
         }
-        m_sheet = workbook_add_worksheet(m_book, m_sheetName.constData());
+        m_sheet = Xlsx().workbook_add_worksheet(m_book, m_sheetName.constData());
         m_label = Format([](lxw_format* f) {
-            format_set_bold(f);
-            format_set_text_wrap(f);
+            Xlsx().format_set_bold(f);
+            Xlsx().format_set_text_wrap(f);
         });
     }
     ~TWorkbook()
     {
         if (m_book != nullptr) {
-            lxw_workbook_free(m_book);
+            Xlsx().lxw_workbook_free(m_book);
         }
     }
     TWorkbook(const TWorkbook&) = delete;
@@ -58,46 +61,46 @@ public:
 
     lxw_format* Format(void (*setUp)(lxw_format*)) const
     {
-        lxw_format* format = workbook_add_format(m_book);
+        lxw_format* format = Xlsx().workbook_add_format(m_book);
         setUp(format);
         return format;
     }
     lxw_format* NumberFormat(const char* code) const
     {
-        lxw_format* format = workbook_add_format(m_book);
-        format_set_num_format(format, code);
+        lxw_format* format = Xlsx().workbook_add_format(m_book);
+        Xlsx().format_set_num_format(format, code);
         return format;
     }
 
     void Number(lxw_row_t row, lxw_col_t col, std::optional<double> value, lxw_format* format) const
     {
         if (value && std::isfinite(*value)) {
-            worksheet_write_number(m_sheet, row, col, *value, format);
+            Xlsx().worksheet_write_number(m_sheet, row, col, *value, format);
         }
     }
     void Text(lxw_row_t row, lxw_col_t col, const QString& text, lxw_format* format) const
     {
-        worksheet_write_string(m_sheet, row, col, ToUtf8(text).constData(), format);
+        Xlsx().worksheet_write_string(m_sheet, row, col, ToUtf8(text).constData(), format);
     }
 
     // A scatter chart with straight lines, for the caller to fill.
-    lxw_chart* Chart() const { return workbook_add_chart(m_book, LXW_CHART_SCATTER_STRAIGHT); }
+    lxw_chart* Chart() const { return Xlsx().workbook_add_chart(m_book, LXW_CHART_SCATTER_STRAIGHT); }
     void Insert(lxw_row_t row, lxw_col_t col, lxw_chart* chart, double scale) const
     {
         lxw_chart_options options{};
         options.x_scale = scale;
         options.y_scale = scale;
-        worksheet_insert_chart_opt(m_sheet, row, col, chart, &options);
+        Xlsx().worksheet_insert_chart_opt(m_sheet, row, col, chart, &options);
     }
 
     // Writes the file and releases the workbook.
     void Close()
     {
-        const lxw_error error = workbook_close(m_book);
+        const lxw_error error = Xlsx().workbook_close(m_book);
         m_book = nullptr;
         if (error != LXW_NO_ERROR) {
             throw EWorkbookError(QStringLiteral("книга не записалась во временную папку (%1)")
-                                     .arg(QString::fromUtf8(lxw_strerror(error))));
+                                     .arg(QString::fromUtf8(Xlsx().lxw_strerror(error))));
         }
     }
 

@@ -113,6 +113,13 @@ QMap<QString, TCell> Cells(const QString& book)
     return cells;
 }
 
+// Whether a library whose file name holds `name` is loaded into this process.
+bool Loaded(const QByteArray& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 } // namespace
 
 class DayWorkbookTest : public QObject
@@ -151,8 +158,11 @@ QString DayWorkbookTest::Write(const orvelis::TPlottedDay& day, const std::vecto
 
 void DayWorkbookTest::initTestCase()
 {
+    // The workbook library comes with the first workbook, not with the program.
+    QVERIFY(!Loaded("libxlsxwriter"));
     m_day = DayWithFailures();
     m_book = Write(m_day);
+    QVERIFY(Loaded("libxlsxwriter"));
     QVERIFY(!file_readers::ZipEntries(m_book).isEmpty());
     m_cells = Cells(m_book);
 }
