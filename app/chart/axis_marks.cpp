@@ -94,9 +94,9 @@ TAxisMarks::TLabel& TAxisMarks::Label(const QString& text)
     item->setZValue(AxisZ);
     item->setVisible(false);
     item->setHtml(text);
-    // Measured before the text is given its width, as Qt measures the room for it; then laid out in it.
+    // Qt measures the room so, then lays the text out again in a width of exactly that, which is the same
+    // line.
     const QSizeF size = item->boundingRect().size();
-    item->setTextWidth(size.width());
     return *m_labels.insert(text, TLabel{item, size});
 }
 
