@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -149,7 +150,9 @@ void TAxisMarks::PlaceLabels(const QRectF& plot, double axisLine, const std::vec
         axisLeft + static_cast<int>(m_chart.size().width() - margins.left() - margins.right());
     // A label that would cover the one below it is left out, as Qt leaves it out.
     double lowestTop = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    // A category is named between its two ends; ends beyond the names go unnamed.
+    const auto namedEnds = std::min(points.size(), static_cast<std::size_t>(labels.size()) + 1);
+    for (std::size_t i = 0; i + 1 < namedEnds; ++i) {
         const TLabel& label = Label(labels[static_cast<qsizetype>(i)]);
         const std::optional<QPoint> at = LabelPosition(plot, axisLine, points[i], points[i + 1], label);
         if (!at) {
