@@ -12,28 +12,37 @@ namespace {
 // label nor its grid line, at any size of the plot.
 constexpr double FarBelow = -1000;
 
+// The chart's theme styles only what an axis has not been given when it is added, so an axis styled first
+// is laid out in its own fonts from the start, and the theme's font is never looked up.
 QCategoryAxis* StyledAxis(QChart& chart, Qt::Alignment alignment, const QFont& font)
 {
     auto* axis = new QCategoryAxis;
-    // The chart's theme styles an axis as it is added, so the styling comes after.
-    chart.addAxis(axis, alignment);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setTruncateLabels(false);
     StyleAxis(*axis);
     axis->setLabelsFont(font);
     axis->setTitleFont(font);
     axis->setRange(0, 1);
+    chart.addAxis(axis, alignment);
+    return axis;
+}
+
+QValueAxis* HiddenAxis(QChart& chart, Qt::Alignment alignment, const QFont& font)
+{
+    auto* axis = new QValueAxis;
+    axis->setVisible(false);
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
+    chart.addAxis(axis, alignment);
     return axis;
 }
 
 } // namespace
 
 TDrawnAxis::TDrawnAxis(QChart& chart, Qt::Alignment alignment, TLabelPlace place, const QFont& font)
-    : m_axis(StyledAxis(chart, alignment, font)), m_seriesAxis(new QValueAxis),
+    : m_axis(StyledAxis(chart, alignment, font)), m_seriesAxis(HiddenAxis(chart, alignment, font)),
       m_marks(chart, m_axis->orientation(), place, font, m_axis->gridLinePen(), m_axis->linePen())
 {
-    chart.addAxis(m_seriesAxis, alignment);
-    m_seriesAxis->setVisible(false);
     m_plotAreaWatch = QObject::connect(&chart, &QChart::plotAreaChanged, [this] { PlaceMarks(); });
 }
 
