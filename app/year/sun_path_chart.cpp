@@ -41,11 +41,12 @@ const QColor PlottedColour(0, 0, 0);
 QCategoryAxis* Axis(QPolarChart& chart, QPolarChart::PolarOrientation orientation, double end)
 {
     auto* axis = new QCategoryAxis;
-    chart.addAxis(axis, orientation);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setRange(0, end);
     axis->setStartValue(0);
+    // Styled before the chart takes it, so that the theme's font is never looked up.
     chart::StyleAxis(*axis);
+    chart.addAxis(axis, orientation);
     return axis;
 }
 
