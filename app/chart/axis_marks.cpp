@@ -53,7 +53,7 @@ TAxisMarks::TAxisMarks(QChart& chart, Qt::Orientation orientation, TLabelPlace p
 {
 }
 
-void TAxisMarks::Place(const TAxisSpan& drawn, const TCategories& categories)
+bool TAxisMarks::Place(const TAxisSpan& drawn, const TCategories& categories)
 {
     const QRectF plot = m_chart.plotArea();
     const std::optional<double> axisLine = AxisLine(plot);
@@ -74,6 +74,7 @@ void TAxisMarks::Place(const TAxisSpan& drawn, const TCategories& categories)
     }
     PlaceLines(plot, axisLine.value_or(0), points);
     PlaceLabels(plot, axisLine.value_or(0), points, categories.Labels);
+    return axisLine.has_value();
 }
 
 QSizeF TAxisMarks::LabelSize(const QString& text)

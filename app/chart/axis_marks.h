@@ -32,6 +32,8 @@ struct TCategories
     double Start = 0;
     std::vector<double> Ends;
     QStringList Labels;
+
+    bool operator==(const TCategories&) const = default;
 };
 
 // The grid lines, ticks and labels of one axis, drawn by the chart kit with the items, pens and arithmetic
@@ -49,8 +51,9 @@ public:
     TAxisMarks& operator=(const TAxisMarks&) = delete;
 
     // Draws a grid line and a tick at each end of a category and each category's label, over the chart's
-    // plot area as it is now, for an axis that shows `drawn`.
-    void Place(const TAxisSpan& drawn, const TCategories& categories);
+    // plot area as it is now, for an axis that shows `drawn`. Returns whether Qt has drawn the axis line
+    // they start from; until it has, nothing is drawn.
+    bool Place(const TAxisSpan& drawn, const TCategories& categories);
 
     // The width and height the label text takes, measured as Qt measures the room of an axis.
     QSizeF LabelSize(const QString& text);

@@ -39,20 +39,20 @@ TAxisSpan TChartAxis::DrawnSpan() const
 
 bool TChartAxis::Update(double axisPixels)
 {
-    m_ticks = RoundTicks(axisPixels);
-    const QStringList labels = Formatted(m_ticks, m_locale);
-    const bool relabelled = labels != m_labels;
-    m_labels = labels;
-    const TAxisSpan drawn = DrawnSpan();
-    // The categories begin at the span's low end and end at the ticks.
-    m_drawn.Show(drawn, TCategories{drawn.Min, m_ticks, m_labels});
+    const TCategories categories = RoundCategories(axisPixels);
+    const bool relabelled = categories.Labels != Labels();
+    m_drawn.Show(DrawnSpan(), categories);
     return relabelled;
 }
 
-std::vector<double> TChartAxis::RoundTicks(double axisPixels) const
+TCategories TChartAxis::RoundCategories(double axisPixels) const
 {
+    // The categories begin at the span's low end and end at the ticks, each labelled with its tick.
+    TCategories categories{DrawnSpan().Min, {}, {}};
     if (!(m_span.Min < m_span.Max)) {
-        return {m_span.Min}; // one value, drawn over a span of one
+        categories.Ends = {m_span.Min}; // one value, drawn over a span of one
+        categories.Labels = Formatted(categories.Ends, m_locale);
+        return categories;
     }
     const double span = m_span.Max - m_span.Min;
     const double pixelsPerUnit = std::max(axisPixels, 1.0) / span;
@@ -60,23 +60,25 @@ std::vector<double> TChartAxis::RoundTicks(double axisPixels) const
     auto step =
         TTickStep::AtLeast(std::max({span / MostSteps, m_metrics.height() / pixelsPerUnit, FinestStep}));
     for (;; step = step.Next()) {
-        std::vector<double> ticks = step.TicksWithin(m_span.Min, m_span.Max);
-        if (step.Value() * pixelsPerUnit >= NeededSpacing(Formatted(ticks, m_locale))) {
-            return ticks;
+        categories.Ends = step.TicksWithin(m_span.Min, m_span.Max);
+        categories.Labels = Formatted(categories.Ends, m_locale);
+        if (step.Value() * pixelsPerUnit >= NeededSpacing(categories.Labels)) {
+            return categories;
         }
     }
 }
 
 double TChartAxis::HighEndOverhang(double axisPixels) const
 {
-    if (m_ticks.empty()) {
+    const TCategories& shown = m_drawn.Categories();
+    if (shown.Ends.empty()) {
         return 0;
     }
     // A label is centred on its tick, along the axis.
     const bool vertical = Axis().orientation() == Qt::Vertical;
-    const double halfLabel = (vertical ? m_metrics.height() : LabelWidth(m_labels.last())) / 2;
+    const double halfLabel = (vertical ? m_metrics.height() : LabelWidth(shown.Labels.last())) / 2;
     const TAxisSpan drawn = DrawnSpan();
-    const double gap = (drawn.Max - m_ticks.back()) / (drawn.Max - drawn.Min) * axisPixels;
+    const double gap = (drawn.Max - shown.Ends.back()) / (drawn.Max - drawn.Min) * axisPixels;
     return std::max(0.0, halfLabel - gap);
 }
 

@@ -45,7 +45,7 @@ public:
     // Returns whether the labels changed.
     bool Update(double axisPixels);
 
-    QStringList Labels() const { return m_labels; }
+    QStringList Labels() const { return m_drawn.Categories().Labels; }
 
     // Whose separators the labels are written with; the default locale until set.
     void SetLocale(const QLocale& locale) { m_locale = locale; }
@@ -55,14 +55,12 @@ public:
     double HighEndOverhang(double axisPixels) const;
 
 private:
-    std::vector<double> RoundTicks(double axisPixels) const;
+    TCategories RoundCategories(double axisPixels) const;
     double NeededSpacing(const QStringList& labels) const;
     double LabelWidth(const QString& label) const;
 
     TDrawnAxis m_drawn;
     TAxisSpan m_span;
-    std::vector<double> m_ticks;
-    QStringList m_labels;
     QLocale m_locale;
     QFontMetricsF m_metrics; // of the labels' font
     // Each label text is measured once: the ticks are fitted again at every new span.

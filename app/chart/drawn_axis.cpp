@@ -53,6 +53,11 @@ TDrawnAxis::~TDrawnAxis()
 
 void TDrawnAxis::Show(const TAxisSpan& drawn, const TCategories& categories)
 {
+    // A chart laid out again shows its axes again, most of them unchanged: the bottom one of a day's chart
+    // at every step.
+    if (m_marksPlaced && drawn == m_drawn && categories == m_categories) {
+        return;
+    }
     if (categories.Labels != m_categories.Labels) {
         TakeRoomOf(categories.Labels);
     }
@@ -91,7 +96,7 @@ void TDrawnAxis::TakeRoomOf(const QStringList& labels)
 
 void TDrawnAxis::PlaceMarks()
 {
-    m_marks.Place(m_drawn, m_categories);
+    m_marksPlaced = m_marks.Place(m_drawn, m_categories);
 }
 
 } // namespace orvelis::chart

@@ -35,6 +35,7 @@ public:
 
     // Shows `drawn` (a range of more than one value) with `categories`.
     void Show(const TAxisSpan& drawn, const TCategories& categories);
+    const TCategories& Categories() const { return m_categories; }
 
     // The width and height Qt gives a label's text.
     QSizeF LabelSize(const QString& text) { return m_marks.LabelSize(text); }
@@ -48,7 +49,8 @@ private:
     TAxisMarks m_marks;
     TAxisSpan m_drawn;
     TCategories m_categories;
-    QString m_widestLabel; // the one category of m_axis
+    QString m_widestLabel;      // the one category of m_axis
+    bool m_marksPlaced = false; // where the axis now shows; a new plot area places them again
     QMetaObject::Connection m_plotAreaWatch;
 };
 
