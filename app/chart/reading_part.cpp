@@ -3,8 +3,6 @@
 
 #include "app/chart/reading_part.h"
 
-#include <QWindow>
-
 namespace orvelis::chart {
 
 void TReadingPart::Keep(const QString& name, const QString& description)
@@ -67,6 +65,21 @@ void TReadingTurns::Take(const QString& name, const QString& description)
         QAccessibleEvent focused(part, QAccessible::Focus);
         QAccessible::updateAccessibility(&focused);
     }
+}
+
+TReadingViewAccessible::TReadingViewAccessible(QWidget& view, QAccessible::Role role)
+    : QAccessibleWidget(&view, role), m_turns(view)
+{
+}
+
+QAccessibleInterface* TReadingViewAccessible::child(int index) const
+{
+    return index == 0 && HasReading() ? m_turns.Current() : nullptr;
+}
+
+int TReadingViewAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    return HasReading() && child != nullptr && child == m_turns.Current() ? 0 : -1;
 }
 
 } // namespace orvelis::chart

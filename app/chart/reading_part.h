@@ -5,6 +5,7 @@
 
 #include "app/chart/leaf_accessible.h"
 
+#include <QAccessibleWidget>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -53,6 +54,28 @@ private:
     QPointer<QWidget> m_view;
     std::array<QAccessible::Id, 2> m_parts{};
     std::size_t m_turn = 0;
+};
+
+// A drawn view as assistive technology meets it, whose one part is its reading, in turns (TReadingTurns).
+class TReadingViewAccessible : public QAccessibleWidget
+{
+public:
+    TReadingViewAccessible(QWidget& view, QAccessible::Role role);
+
+    int childCount() const override { return HasReading() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return child(0); }
+
+    TReadingTurns& Turns() { return m_turns; }
+
+protected:
+    // Whether the view shows a reading; a view without one has no part.
+    virtual bool HasReading() const { return true; }
+
+private:
+    TReadingTurns m_turns;
 };
 
 } // namespace orvelis::chart

@@ -26,10 +26,7 @@ QAccessibleInterface* ReadingInterface(const QString&, QObject* object)
 
 } // namespace
 
-TReadingAccessible::TReadingAccessible(QWidget& chart)
-    : QAccessibleWidget(&chart, QAccessible::Chart), m_turns(chart)
-{
-}
+TReadingAccessible::TReadingAccessible(QWidget& chart) : TReadingViewAccessible(chart, QAccessible::Chart) {}
 
 QString TReadingAccessible::text(QAccessible::Text t) const
 {
@@ -39,24 +36,9 @@ QString TReadingAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-int TReadingAccessible::childCount() const
+bool TReadingAccessible::HasReading() const
 {
-    return widget()->property(ReadingText).isValid() ? 1 : 0;
-}
-
-QAccessibleInterface* TReadingAccessible::child(int index) const
-{
-    return index == 0 && childCount() == 1 ? m_turns.Current() : nullptr;
-}
-
-int TReadingAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    return childCount() == 1 && child != nullptr && child == m_turns.Current() ? 0 : -1;
-}
-
-QAccessibleInterface* TReadingAccessible::focusChild() const
-{
-    return child(0);
+    return widget()->property(ReadingText).isValid();
 }
 
 void* TReadingAccessible::interface_cast(QAccessible::InterfaceType type)

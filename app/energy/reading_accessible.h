@@ -5,7 +5,6 @@
 
 #include "app/chart/reading_part.h"
 
-#include <QAccessibleWidget>
 #include <QString>
 
 namespace orvelis {
@@ -15,17 +14,12 @@ namespace orvelis {
 // itself is its one part (chart::TReadingTurns), which takes the focus as the reading moves, as an item
 // view's entry does. Qt 6.4's AT-SPI bridge hands a screen reader a changed name as an object, which Orca
 // cannot speak, and Orca speaks no value of a chart; it speaks the part that takes the focus.
-class TReadingAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class TReadingAccessible : public chart::TReadingViewAccessible, public QAccessibleValueInterface
 {
 public:
     explicit TReadingAccessible(QWidget& chart);
 
     QString text(QAccessible::Text t) const override;
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     QVariant currentValue() const override;
@@ -34,10 +28,8 @@ public:
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override { return 1; }
 
-    chart::TReadingTurns& Turns() { return m_turns; }
-
-private:
-    chart::TReadingTurns m_turns;
+protected:
+    bool HasReading() const override;
 };
 
 // Describes the chart with TReadingAccessible; before assistive technology first asks for it.

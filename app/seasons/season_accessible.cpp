@@ -6,41 +6,17 @@
 #include "app/chart/reading_part.h"
 #include "app/seasons/season_view.h"
 
-#include <QAccessibleWidget>
-
 namespace orvelis {
 namespace {
 
-// The view: a graphic whose one part is its reading, which takes turns between two parts as it changes.
-class TSeasonViewAccessible : public QAccessibleWidget
-{
-public:
-    explicit TSeasonViewAccessible(QWidget& view)
-        : QAccessibleWidget(&view, QAccessible::Graphic), m_turns(view)
-    {
-    }
-
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override { return index == 0 ? m_turns.Current() : nullptr; }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return child != nullptr && child == m_turns.Current() ? 0 : -1;
-    }
-    QAccessibleInterface* focusChild() const override { return m_turns.Current(); }
-
-    chart::TReadingTurns& Turns() { return m_turns; }
-
-private:
-    chart::TReadingTurns m_turns;
-};
-
+// The view: a graphic whose one part is its reading.
 QAccessibleInterface* SeasonViewInterface(const QString& className, QObject* object)
 {
     auto* view = qobject_cast<TSeasonView*>(object);
     if (view == nullptr || className != QLatin1String(TSeasonView::staticMetaObject.className())) {
         return nullptr;
     }
-    return new TSeasonViewAccessible(*view);
+    return new chart::TReadingViewAccessible(*view, QAccessible::Graphic);
 }
 
 } // namespace
@@ -53,7 +29,8 @@ void InstallSeasonAccessibility()
 
 void AnnounceSeasonReading(QWidget& view)
 {
-    if (auto* told = dynamic_cast<TSeasonViewAccessible*>(QAccessible::queryAccessibleInterface(&view))) {
+    if (auto* told =
+            dynamic_cast<chart::TReadingViewAccessible*>(QAccessible::queryAccessibleInterface(&view))) {
         told->Turns().Take(view.accessibleName(), view.accessibleDescription());
     }
 }
