@@ -3,6 +3,8 @@
 
 #include "app/shell/menu_accessible.h"
 
+#include "app/chart/leaf_accessible.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -24,19 +26,13 @@ QString WithoutMnemonic(const QString& text)
 }
 
 // One entry of a menu: its text, its shortcut, whether it can be chosen, and choosing it.
-class TMenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class TMenuEntryAccessible : public chart::TLeafAccessible, public QAccessibleActionInterface
 {
 public:
-    TMenuEntryAccessible(QMenu& menu, QAction& action) : m_menu(&menu), m_action(&action) {}
+    // An action may be an entry of several menus, so the entry stands for no object of its own.
+    TMenuEntryAccessible(QMenu& menu, QAction& action) : TLeafAccessible(menu), m_action(&action) {}
 
-    bool isValid() const override { return !m_menu.isNull() && !m_action.isNull(); }
-    QObject* object() const override { return nullptr; } // an action may be an entry of several menus
-    QWindow* window() const override { return parent()->window(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_menu); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return TLeafAccessible::isValid() && !m_action.isNull(); }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
@@ -45,11 +41,10 @@ public:
         return t == QAccessible::Accelerator ? m_action->shortcut().toString(QKeySequence::NativeText)
                                              : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        const QRect place = m_menu->actionGeometry(m_action);
-        return {m_menu->mapToGlobal(place.topLeft()), place.size()};
+        const QRect place = Menu().actionGeometry(m_action);
+        return {Menu().mapToGlobal(place.topLeft()), place.size()};
     }
     QAccessible::Role role() const override
     {
@@ -58,10 +53,10 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !m_action->isVisible() || !m_menu->isVisible();
+        state.invisible = !m_action->isVisible() || !Menu().isVisible();
         state.disabled = !m_action->isEnabled();
         state.focusable = !m_action->isSeparator();
-        state.focused = m_menu->isVisible() && m_menu->activeAction() == m_action;
+        state.focused = Menu().isVisible() && Menu().activeAction() == m_action;
         state.checkable = m_action->isCheckable();
         state.checked = m_action->isChecked();
         return state;
@@ -79,14 +74,15 @@ public:
     void doAction(const QString& actionName) override
     {
         if (actionName == pressAction() && m_action->isEnabled()) {
-            m_menu->hide();
+            Menu().hide();
             m_action->trigger();
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QMenu> m_menu;
+    QMenu& Menu() const { return static_cast<QMenu&>(View()); }
+
     QPointer<QAction> m_action;
 };
 
