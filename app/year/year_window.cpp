@@ -58,16 +58,13 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
                             QStringLiteral("СОЛНЕЧНОЕ ВРЕМЯ, часы"), nullptr)),
       m_heightChart(MonthChart("HeightChart", QStringLiteral("ВЫСОТА СОЛНЦА ЗА ГОД: В ПОЛДЕНЬ И В ПОЛНОЧЬ"),
                                QStringLiteral("ВЫСОТА, град"), nullptr)),
-      m_compareRow(new TCompareRow(format, nullptr)), m_sunPathChart(new TSunPathChart(format)),
+      m_compareRow(new TCompareRow(format, nullptr)), m_skyPage(new QWidget),
       m_readout(std::make_unique<TYearReadout>(*m_dayChart, *m_heightChart, m_year, m_comparison, format))
 {
     setObjectName(QStringLiteral("YearWindow"));
     setWindowTitle(QStringLiteral("Солнце за год"));
     m_place->setObjectName(QStringLiteral("YearPlaceLabel"));
     m_tabs->setObjectName(QStringLiteral("YearTabs"));
-    m_sunPathChart->setObjectName(QStringLiteral("SunPathChart"));
-    m_sunPathChart->chart()->setTitle(
-        QStringLiteral("ПУТЬ СОЛНЦА ПО НЕБУ: АЗИМУТ ПО КРУГУ, ВЫСОТА ОТ ГОРИЗОНТА (КРАЙ) ДО ЗЕНИТА (ЦЕНТР)"));
     DescribeCharts();
 
     auto* year = new QWidget;
@@ -78,7 +75,10 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
     // Below the charts, so that the focus reaches them as before and then the comparison.
     charts->addWidget(m_compareRow);
     m_tabs->addTab(year, QStringLiteral("Восход, заход и высота Солнца"));
-    m_tabs->addTab(m_sunPathChart, QStringLiteral("Путь Солнца по небу"));
+    // The sky diagram is made as its tab is first shown: most openings never show it.
+    auto* sky = new QVBoxLayout(m_skyPage);
+    sky->setContentsMargins(0, 0, 0, 0);
+    m_tabs->addTab(m_skyPage, QStringLiteral("Путь Солнца по небу"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_place);
     layout->addWidget(m_tabs, 1);
@@ -90,7 +90,6 @@ TYearWindow::TYearWindow(QWidget& owner, const TRegionalFormat& format)
     };
     CreateMenu(*m_dayChart, yearTable);
     CreateMenu(*m_heightChart, yearTable);
-    CreateMenu(*m_sunPathChart, [this] { return PathTable(m_sunPathChart->Paths(), *m_plotted, m_format); });
     m_dayChart->SetNumberLocale(format.Locale());
     m_heightChart->SetNumberLocale(format.Locale());
 
@@ -133,10 +132,25 @@ void TYearWindow::DescribeCharts()
     m_heightChart->setAccessibleDescription(
         QStringLiteral("По месяцам: наибольшая и наименьшая высота Солнца за сутки и горизонт. ") +
         compared("наибольшая и наименьшая высота") + yearKeys);
+}
+
+TSunPathChart& TYearWindow::SunPathChart()
+{
+    if (m_sunPathChart != nullptr) {
+        return *m_sunPathChart;
+    }
+    m_sunPathChart = new TSunPathChart(m_format, m_skyPage);
+    m_sunPathChart->setObjectName(QStringLiteral("SunPathChart"));
+    m_sunPathChart->chart()->setTitle(
+        QStringLiteral("ПУТЬ СОЛНЦА ПО НЕБУ: АЗИМУТ ПО КРУГУ, ВЫСОТА ОТ ГОРИЗОНТА (КРАЙ) ДО ЗЕНИТА (ЦЕНТР)"));
     m_sunPathChart->setAccessibleName(QStringLiteral("Путь Солнца по небу"));
     m_sunPathChart->setAccessibleDescription(
         QStringLiteral("Пути Солнца над горизонтом 21 марта, 22 июня, 23 сентября, 22 декабря и в день "
                        "построения. Влево и Вправо — по точкам пути, Page Up и Page Down — другой путь."));
+    CreateMenu(*m_sunPathChart, [this] { return PathTable(m_sunPathChart->Paths(), *m_plotted, m_format); });
+    m_skyPage->layout()->addWidget(m_sunPathChart);
+    m_sunPathChart->show();
+    return *m_sunPathChart;
 }
 
 void TYearWindow::CreateMenu(chart::TReadableChart& chart, const TTableSource& table)
@@ -184,8 +198,8 @@ void TYearWindow::Refresh()
         m_place->setText(PlaceText());
         m_yearDrawn = true;
     }
-    if (!m_skyDrawn && m_tabs->currentWidget() == m_sunPathChart) {
-        m_sunPathChart->ShowPaths(SunPaths(*m_plotted), Degrees(m_plotted->Latitude));
+    if (!m_skyDrawn && m_tabs->currentWidget() == m_skyPage) {
+        SunPathChart().ShowPaths(SunPaths(*m_plotted), Degrees(m_plotted->Latitude));
         m_skyDrawn = true;
     }
 }
@@ -230,7 +244,9 @@ void TYearWindow::ApplyRegionalFormat()
 {
     m_dayChart->SetNumberLocale(m_format.Locale());
     m_heightChart->SetNumberLocale(m_format.Locale());
-    m_sunPathChart->SetNumberLocale(m_format.Locale());
+    if (m_sunPathChart != nullptr) {
+        m_sunPathChart->SetNumberLocale(m_format.Locale());
+    }
     m_comparison.reset(); // its tilts' names are written in the format
     m_yearDrawn = false;
     m_skyDrawn = false;

@@ -71,6 +71,7 @@ protected:
 private:
     void DescribeCharts();
     void CreateMenu(chart::TReadableChart& chart, const TTableSource& table);
+    TSunPathChart& SunPathChart();
     void ApplyRegionalFormat();
     void Refresh();
     void UpdateComparison(bool newPlace);
@@ -83,7 +84,8 @@ private:
     TMonthChart* m_dayChart;
     TMonthChart* m_heightChart;
     TCompareRow* m_compareRow;
-    TSunPathChart* m_sunPathChart;
+    QWidget* m_skyPage;                      // the sky diagram's tab
+    TSunPathChart* m_sunPathChart = nullptr; // on m_skyPage once it is first shown
     std::unique_ptr<TYearReadout> m_readout; // reads m_year and m_comparison
     std::optional<solar::TDayInputs> m_plotted;
     std::vector<solar::TYearDay> m_year;

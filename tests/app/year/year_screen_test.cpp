@@ -73,10 +73,10 @@ void YearScreenTest::screenShowsOnlyTheNewPlot()
     window.Form->YearEntry().Entry().trigger();
     orvelis::TYearWindow& year = *window.Form->YearEntry().Window();
     QVERIFY(QTest::qWaitForWindowExposed(&year));
-    auto& drawn = *year.findChild<orvelis::chart::TReadableChart*>(QString::fromLatin1(chart));
     if (chart == "SunPathChart") {
-        year.findChild<QTabWidget*>(QStringLiteral("YearTabs"))->setCurrentWidget(&drawn);
+        year.findChild<QTabWidget*>(QStringLiteral("YearTabs"))->setCurrentIndex(1);
     }
+    auto& drawn = *year.findChild<orvelis::chart::TReadableChart*>(QString::fromLatin1(chart));
     QVERIFY(WaitForPaints());
     if (chosenThere) {
         // The plotted day, a month on, and plotted from the chart, the readout shown and hidden on the way.

@@ -292,6 +292,8 @@ void YearWindowTest::windowFollowsEachAcceptedPlot()
     };
     checkYear();
     QCOMPARE(place(), Regional("Наклонение оси 23.5°, широта места 56.1°; отмечен день построения: 22 июня"));
+    // The sky diagram is made as its tab is first shown.
+    QVERIFY(YearWindow()->findChild<orvelis::TSunPathChart*>() == nullptr);
     ShowTab(Sky);
     QCOMPARE(SunPathChart().Paths().back().DayNumber, 173);
 
@@ -559,6 +561,7 @@ void YearWindowTest::aSaveThatFailsIsReportedInRussianAndACancelWritesNothing()
     QVERIFY2(
         m_window->Errors.front().startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ").arg(missing)),
         qPrintable(m_window->Errors.front()));
+    ShowTab(Sky);
     const QString picture = folder.filePath(QStringLiteral("missing/sky.png"));
     window.ImageSaveDialog.Ask = [&](const QString&, const QString&) { return picture; };
     MenuEntry(SunPathChart(), SaveImage)->trigger();
@@ -790,6 +793,7 @@ void YearWindowTest::picturesAreTheChartsAsShown()
              orvelis::ExportedImage(HeightChart()));
     // A vector copy names the chart and the year, as the window's first line does.
     window.ImageSaveDialog.FilterIndex = 2;
+    ShowTab(Sky);
     window.ImageSaveDialog.Ask = [&](const QString&, const QString&) { return folder.filePath("sky.svg"); };
     MenuEntry(SunPathChart(), SaveImage)->trigger();
     QFile svg(folder.filePath(QStringLiteral("sky.svg")));
@@ -839,6 +843,7 @@ void YearWindowTest::yearChartsAreChartsToAssistiveTechnology()
 {
     m_window->Plot(QStringLiteral("22"), June);
     Open();
+    ShowTab(Sky);
     for (QWidget* chart : QList<QWidget*>{&DayChart(), &HeightChart(), &SunPathChart()}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
         QCOMPARE(accessible->role(), QAccessible::Chart);
