@@ -5,7 +5,6 @@
 
 #include <QGraphicsItemGroup>
 #include <QPainterPath>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -88,14 +87,9 @@ TAxisMarks::TLabel& TAxisMarks::Label(const QString& text)
     if (known != m_labels.end()) {
         return *known;
     }
-    auto* item = new QGraphicsTextItem(&m_chart);
-    item->setAcceptedMouseButtons({});
-    item->document()->setDocumentMargin(TextMargin);
-    item->setFont(m_font);
-    item->setDefaultTextColor(Qt::black);
+    auto* item = new TTextLabel(text, m_font, TextMargin, &m_chart);
     item->setZValue(AxisZ);
     item->setVisible(false);
-    item->setHtml(text);
     // Qt measures the room so, then lays the text out again in a width of exactly that, which is the same
     // line.
     const QSizeF size = item->boundingRect().size();
@@ -143,7 +137,7 @@ void TAxisMarks::PlaceLines(const QRectF& plot, double axisLine, const std::vect
 void TAxisMarks::PlaceLabels(const QRectF& plot, double axisLine, const std::vector<double>& points,
                              const QStringList& labels)
 {
-    QList<QGraphicsTextItem*> shown;
+    QList<TTextLabel*> shown;
     const QMarginsF margins = m_chart.margins();
     // The horizontal extent Qt gives a bottom axis: the chart less its margins, in whole pixels.
     const auto axisLeft = static_cast<int>(margins.left());
@@ -169,12 +163,12 @@ void TAxisMarks::PlaceLabels(const QRectF& plot, double axisLine, const std::vec
             shown.append(label.Item);
         }
     }
-    for (QGraphicsTextItem* item : std::as_const(m_shownLabels)) {
+    for (TTextLabel* item : std::as_const(m_shownLabels)) {
         if (!shown.contains(item)) {
             item->setVisible(false);
         }
     }
-    for (QGraphicsTextItem* item : std::as_const(shown)) {
+    for (TTextLabel* item : std::as_const(shown)) {
         item->setVisible(true);
     }
     m_shownLabels = shown;

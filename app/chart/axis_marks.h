@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/chart/axis_span.h"
+#include "app/chart/text_label.h"
 
 #include <QFont>
 #include <QGraphicsLineItem>
-#include <QGraphicsTextItem>
 #include <QHash>
 #include <QPen>
 #include <QRectF>
@@ -62,7 +62,7 @@ private:
     // A label laid out once, with the size Qt gives its text.
     struct TLabel
     {
-        QGraphicsTextItem* Item;
+        TTextLabel* Item;
         QSizeF Size;
     };
 
@@ -86,7 +86,7 @@ private:
     std::vector<QGraphicsLineItem*> m_gridLines; // owned by the chart
     std::vector<QGraphicsLineItem*> m_tickLines; // owned by the chart
     QHash<QString, TLabel> m_labels;             // the items owned by the chart
-    QList<QGraphicsTextItem*> m_shownLabels;
+    QList<TTextLabel*> m_shownLabels;
 };
 
 } // namespace orvelis::chart
