@@ -130,12 +130,36 @@ void TChart::SetNumberLocale(const QLocale& locale)
 
 TLineSeries* TChart::AddSeries(int penWidth)
 {
+    const QList<QGraphicsItem*> drawn = AddLine(penWidth);
+    if (m_lowestLine == nullptr && !drawn.isEmpty()) {
+        m_lowestLine = drawn.constFirst();
+    }
+    return m_series.back().get();
+}
+
+TLineSeries* TChart::AddSeriesBeneath(int penWidth)
+{
+    // Qt draws lines of the same stacking in the order they were added, so the new one is moved down.
+    for (QGraphicsItem* item : AddLine(penWidth)) {
+        if (m_lowestLine != nullptr) {
+            item->stackBefore(m_lowestLine);
+        }
+    }
+    return m_series.back().get();
+}
+
+// Adds a line series and gives the items Qt made to draw it: the chart's children that are new.
+QList<QGraphicsItem*> TChart::AddLine(int penWidth)
+{
+    const QList<QGraphicsItem*> before = chart()->childItems();
     auto* line = new QLineSeries; // the chart takes it
     chart()->addSeries(line);
     line->attachAxis(&m_bottomAxis.SeriesAxis());
     line->attachAxis(&m_leftAxis.SeriesAxis());
     m_series.push_back(std::make_unique<TLineSeries>(*line, penWidth, [this] { ScheduleUpdate(); }));
-    return m_series.back().get();
+    QList<QGraphicsItem*> made = chart()->childItems();
+    made.removeIf([&before](const QGraphicsItem* item) { return before.contains(item); });
+    return made;
 }
 
 void TChart::SetLegend(const QList<orvelis::chart::TLegendEntry>& entries)

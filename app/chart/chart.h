@@ -89,6 +89,8 @@ public:
     // A new, empty line series on this chart, drawn `penWidth` pixels wide over the series added before it;
     // the chart owns it.
     TLineSeries* AddSeries(int penWidth);
+    // The same, drawn beneath every series AddSeries gives, whenever it is added.
+    TLineSeries* AddSeriesBeneath(int penWidth);
 
     // The legend in the plot's top left corner, drawn on screen and into images; none while empty.
     void SetLegend(const QList<orvelis::chart::TLegendEntry>& entries);
@@ -142,6 +144,7 @@ private:
     orvelis::chart::TAxisSpan DataSpan(TSeriesSpan span) const;
     void TrackPointer(QPoint at);
     void SetReading(std::optional<orvelis::chart::TChartReading> reading);
+    QList<QGraphicsItem*> AddLine(int penWidth);
 
     QString m_titleText;
     bool m_titleVisible = true;
@@ -153,6 +156,8 @@ private:
     orvelis::chart::TChartAxis m_bottomAxis;
     orvelis::chart::TChartAxis m_leftAxis;
     std::vector<std::unique_ptr<TLineSeries>> m_series;
+    // What Qt draws the first series AddSeries gave with, owned by the chart; the lowest of those lines.
+    QGraphicsItem* m_lowestLine = nullptr;
     orvelis::chart::TChartNavigation m_navigation;
     std::optional<orvelis::chart::TChartReading> m_reading;
     orvelis::chart::TChartLegend* m_legend; // owned by the chart

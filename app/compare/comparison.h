@@ -28,7 +28,7 @@ class TComparison : public QObject
 
 public:
     // `plotted` is the window's last accepted run, kept up to date by it. The pins' lines go on the charts
-    // now, beneath the lines the charts get afterwards.
+    // with the first pin, beneath the plotted run's.
     TComparison(TChart& altitude, TChart& azimuth, const std::vector<solar::TPathSample>& plotted,
                 const TRegionalFormat& format);
 

@@ -32,16 +32,26 @@ void Draw(const std::vector<solar::TPathSample>& samples, const TPinLook& look, 
 
 } // namespace
 
-TPinLines::TPinLines(TChart& altitude, TChart& azimuth) : m_altitude(altitude), m_azimuth(azimuth)
+TPinLines::TPinLines(TChart& altitude, TChart& azimuth) : m_altitude(altitude), m_azimuth(azimuth) {}
+
+// Most runs are never compared: their charts carry no lines for pins.
+void TPinLines::AddLines()
 {
     for (TPinSeries& series : m_series) {
-        series = {altitude.AddSeries(PinPenWidth), azimuth.AddSeries(PinPenWidth),
-                  azimuth.AddSeries(PinPenWidth)};
+        series = {m_altitude.AddSeriesBeneath(PinPenWidth), m_azimuth.AddSeriesBeneath(PinPenWidth),
+                  m_azimuth.AddSeriesBeneath(PinPenWidth)};
     }
+    m_added = true;
 }
 
 void TPinLines::Show(const TPinnedRuns& pins)
 {
+    if (!m_added) {
+        if (pins.Empty()) {
+            return;
+        }
+        AddLines();
+    }
     QList<chart::TLegendEntry> legend;
     for (std::size_t i = 0; i < m_series.size(); ++i) {
         const TPinSeries& series = m_series[i];

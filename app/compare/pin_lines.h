@@ -17,7 +17,7 @@ namespace orvelis {
 class TPinLines
 {
 public:
-    // Adds the lines, empty, to both charts: whatever the charts get afterwards is drawn over them.
+    // Lines on these charts, added with the first pin, beneath the lines the charts have.
     TPinLines(TChart& altitude, TChart& azimuth);
 
     // Shows exactly these pins; no pins, no lines and no legend.
@@ -31,9 +31,12 @@ private:
         TLineSeries* AfterNoon;
     };
 
+    void AddLines();
+
     TChart& m_altitude;
     TChart& m_azimuth;
-    std::array<TPinSeries, TPinnedRuns::MostPins> m_series;
+    std::array<TPinSeries, TPinnedRuns::MostPins> m_series{};
+    bool m_added = false;
 };
 
 } // namespace orvelis

@@ -249,7 +249,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateSeries()
 {
-    // The pinned days' lines first, so that the plotted run's are drawn over them.
     m_comparison =
         std::make_unique<orvelis::TComparison>(*ui->Chart1, *ui->Chart2, m_plotted.Samples, m_format);
     Series1 = ui->Chart1->AddSeries(2);
