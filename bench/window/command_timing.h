@@ -22,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point start);
 // The CPU time the calling thread has taken so far.
 double ThreadCpuMilliseconds();
+// The pages the calling thread has touched for the first time so far (minor page faults).
+long ThreadMinorFaults();
 
 // The named child of the window, or an error that ends the measurement.
 template <class Widget> Widget& Find(QWidget& window, const char* name)

@@ -28,8 +28,8 @@ void PrintAndQuit(std::int64_t launchUs)
     const std::int64_t elapsedUs = NowUs() - launchUs;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first-paint-ms %.3f\nmax-rss-kb %ld\n", static_cast<double>(elapsedUs) / 1000.0,
-                usage.ru_maxrss);
+    std::printf("first-paint-ms %.3f\nmax-rss-kb %ld\nminor-faults %ld\n",
+                static_cast<double>(elapsedUs) / 1000.0, usage.ru_maxrss, usage.ru_minflt);
     std::fflush(stdout);
     QCoreApplication::quit();
 }

@@ -16,8 +16,9 @@ namespace bench {
 std::optional<std::int64_t> LaunchTimeFromEnvironment();
 
 // Once each of `widgets` has had its first paint event and that paint pass has ended, prints to standard
-// output "first-paint-ms T" (milliseconds since launchUs) and "max-rss-kb M" (the process's peak resident
-// memory so far, in KiB), one a line, and quits the application. The first widget is the window.
+// output "first-paint-ms T" (milliseconds since launchUs), "max-rss-kb M" (the process's peak resident
+// memory so far, in KiB) and "minor-faults F" (the pages it has touched for the first time so far), one a
+// line, and quits the application. The first widget is the window.
 void ReportFirstPaint(std::int64_t launchUs, const std::vector<QWidget*>& widgets);
 
 } // namespace bench

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Times the year window "Солнце за год" in the real program, shown on screen: once, from its entry's command
-// to its first paint, both year charts in it ("year-open-ms T"); and with --commands also an accepted plot in
+// to its first paint, both year charts in it ("year-open-ms T", and "year-open-faults F", the pages the
+// program's thread touched for the first time on the way); and with --commands also an accepted plot in
 // the main window to the year charts repainted, of another date ("year-plot-ms T") and of another latitude
 // ("year-place-ms T"), and a mouse move to the readout repainted, on the year charts ("year-readout-ms T")
 // and on the sky diagram ("sky-readout-ms T"); and the same plot of another latitude and move on the year
@@ -112,6 +113,7 @@ void Measure(TForm1& form, bool commands, const QStringList& messages)
 
     // The window is made inside its entry's command; it paints its two year charts in its first pass.
     orvelis::TYearEntry& entry = form.YearEntry();
+    const long faults = bench::ThreadMinorFaults();
     const double cpu = bench::ThreadCpuMilliseconds();
     const bench::Clock::time_point start = bench::Clock::now();
     entry.Entry().trigger();
@@ -124,8 +126,9 @@ void Measure(TForm1& form, bool commands, const QStringList& messages)
                                nullptr);
     bench::MillisecondsToPaint(
         painted, [] {}, "the year window");
-    std::printf("year-open-ms %.3f\nyear-open-ms-cpu %.3f\n", bench::MillisecondsSince(start),
-                bench::ThreadCpuMilliseconds() - cpu);
+    std::printf("year-open-ms %.3f\nyear-open-ms-cpu %.3f\nyear-open-faults %ld\n",
+                bench::MillisecondsSince(start), bench::ThreadCpuMilliseconds() - cpu,
+                bench::ThreadMinorFaults() - faults);
     if (commands) {
         MeasureCommands(form, *year);
     }
