@@ -12,7 +12,7 @@
 namespace orvelis::chart {
 
 // A line of plain black text, laid out once as a text item would lay it out and drawn to the same pixels,
-// without the editing machinery a text item carries: a tenth of its cost to make.
+// without the editing machinery a text item carries, at less than half its cost to make.
 class TTextLabel : public QGraphicsItem
 {
 public:
