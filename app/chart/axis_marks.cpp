@@ -78,22 +78,22 @@ bool TAxisMarks::Place(const TAxisSpan& drawn, const TCategories& categories)
 
 QSizeF TAxisMarks::LabelSize(const QString& text)
 {
-    return Label(text).Size;
+    return Label(text).boundingRect().size();
 }
 
-TAxisMarks::TLabel& TAxisMarks::Label(const QString& text)
+TTextLabel& TAxisMarks::Label(const QString& text)
 {
     auto known = m_labels.find(text);
     if (known != m_labels.end()) {
-        return *known;
+        return **known;
     }
+    // Qt measures the room of a label so, then lays the text out again in a width of exactly that, which is
+    // the same line.
     auto* item = new TTextLabel(text, m_font, TextMargin, &m_chart);
     item->setZValue(AxisZ);
     item->setVisible(false);
-    // Qt measures the room so, then lays the text out again in a width of exactly that, which is the same
-    // line.
-    const QSizeF size = item->boundingRect().size();
-    return *m_labels.insert(text, TLabel{item, size});
+    m_labels.insert(text, item);
+    return *item;
 }
 
 QGraphicsLineItem& TAxisMarks::PooledLine(std::vector<QGraphicsLineItem*>& pool, std::size_t index,
@@ -148,19 +148,18 @@ void TAxisMarks::PlaceLabels(const QRectF& plot, double axisLine, const std::vec
     // A category is named between its two ends; ends beyond the names go unnamed.
     const auto namedEnds = std::min(points.size(), static_cast<std::size_t>(labels.size()) + 1);
     for (std::size_t i = 0; i + 1 < namedEnds; ++i) {
-        const TLabel& label = Label(labels[static_cast<qsizetype>(i)]);
+        TTextLabel& label = Label(labels[static_cast<qsizetype>(i)]);
         const std::optional<QPoint> at = LabelPosition(plot, axisLine, points[i], points[i + 1], label);
         if (!at) {
             continue;
         }
-        label.Item->setPos(*at);
-        const double widthDiff = label.Item->boundingRect().width() - label.Size.width();
-        const bool visible = m_orientation == Qt::Vertical ? at->y() + label.Size.height() <= lowestTop
-                                                           : at->x() + widthDiff / 2 >= axisLeft - 1.0 &&
-                                                                 at->x() + widthDiff / 2 - 1 <= axisRight;
+        label.setPos(*at);
+        const bool visible = m_orientation == Qt::Vertical
+                                 ? at->y() + label.boundingRect().height() <= lowestTop
+                                 : at->x() >= axisLeft - 1.0 && at->x() - 1 <= axisRight;
         if (visible) {
             lowestTop = at->y();
-            shown.append(label.Item);
+            shown.append(&label);
         }
     }
     for (TTextLabel* item : std::as_const(m_shownLabels)) {
@@ -176,33 +175,31 @@ void TAxisMarks::PlaceLabels(const QRectF& plot, double axisLine, const std::vec
 }
 
 std::optional<QPoint> TAxisMarks::LabelPosition(const QRectF& plot, double axisLine, double low, double high,
-                                                const TLabel& label) const
+                                                const TTextLabel& label) const
 {
     // Qt leaves out a centred label that does not fit in the part of its category inside the plot, at an end.
-    const QRectF box = label.Item->boundingRect();
+    const QRectF box = label.boundingRect();
     const QPointF centre = box.center();
     if (m_orientation == Qt::Vertical) {
         const double lower = std::min(low, plot.bottom());
         const double upper = std::max(high, plot.top());
         const double room = lower - upper;
-        if (m_place == TLabelPlace::Centred && room < label.Size.height() &&
+        if (m_place == TLabelPlace::Centred && room < box.height() &&
             (lower == plot.bottom() || upper == plot.top())) {
             return std::nullopt;
         }
         const double y = m_place == TLabelPlace::Centred ? lower - room / 2.0 : upper;
-        const double widthDiff = box.width() - label.Size.width();
-        return QPointF(axisLine - box.width() + widthDiff / 2.0 - LabelPadding, y - centre.y()).toPoint();
+        return QPointF(axisLine - box.width() - LabelPadding, y - centre.y()).toPoint();
     }
     const double left = std::max(low, plot.left());
     const double right = std::min(high, plot.right());
     const double room = right - left;
-    if (m_place == TLabelPlace::Centred && room < label.Size.width() &&
+    if (m_place == TLabelPlace::Centred && room < box.width() &&
         (left == plot.left() || right == plot.right())) {
         return std::nullopt;
     }
     const double x = m_place == TLabelPlace::Centred ? left + room / 2.0 : right;
-    const double heightDiff = box.height() - label.Size.height();
-    return QPointF(x - centre.x(), axisLine - heightDiff / 2.0 + LabelPadding).toPoint();
+    return QPointF(x - centre.x(), axisLine + LabelPadding).toPoint();
 }
 
 void TAxisMarks::ForgetUnusedLabels()
@@ -211,10 +208,10 @@ void TAxisMarks::ForgetUnusedLabels()
         return;
     }
     for (auto label = m_labels.begin(); label != m_labels.end();) {
-        if (m_shownLabels.contains(label->Item)) {
+        if (m_shownLabels.contains(*label)) {
             ++label;
         } else {
-            delete label->Item;
+            delete *label;
             label = m_labels.erase(label);
         }
     }

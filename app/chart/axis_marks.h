@@ -59,14 +59,8 @@ public:
     QSizeF LabelSize(const QString& text);
 
 private:
-    // A label laid out once, with the size Qt gives its text.
-    struct TLabel
-    {
-        TTextLabel* Item;
-        QSizeF Size;
-    };
-
-    TLabel& Label(const QString& text);
+    // The label of `text`, laid out once; its bounds are the room Qt gives the text.
+    TTextLabel& Label(const QString& text);
     void ForgetUnusedLabels();
     QGraphicsLineItem& PooledLine(std::vector<QGraphicsLineItem*>& pool, std::size_t index, const QPen& pen,
                                   double z);
@@ -74,7 +68,7 @@ private:
     void PlaceLabels(const QRectF& plot, double axisLine, const std::vector<double>& points,
                      const QStringList& labels);
     std::optional<QPoint> LabelPosition(const QRectF& plot, double axisLine, double low, double high,
-                                        const TLabel& label) const;
+                                        const TTextLabel& label) const;
     std::optional<double> AxisLine(const QRectF& plot) const;
 
     QChart& m_chart;
@@ -85,7 +79,7 @@ private:
     QPen m_tickPen;
     std::vector<QGraphicsLineItem*> m_gridLines; // owned by the chart
     std::vector<QGraphicsLineItem*> m_tickLines; // owned by the chart
-    QHash<QString, TLabel> m_labels;             // the items owned by the chart
+    QHash<QString, TTextLabel*> m_labels;        // owned by the chart
     QList<TTextLabel*> m_shownLabels;
 };
 

@@ -37,9 +37,6 @@ public:
     void Show(const TAxisSpan& drawn, const TCategories& categories);
     const TCategories& Categories() const { return m_categories; }
 
-    // The width and height Qt gives a label's text.
-    QSizeF LabelSize(const QString& text) { return m_marks.LabelSize(text); }
-
 private:
     void TakeRoomOf(const QStringList& labels);
     void PlaceMarks();
