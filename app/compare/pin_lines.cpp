@@ -41,12 +41,11 @@ void TPinLines::AddLines()
         series = {m_altitude.AddSeriesBeneath(PinPenWidth), m_azimuth.AddSeriesBeneath(PinPenWidth),
                   m_azimuth.AddSeriesBeneath(PinPenWidth)};
     }
-    m_added = true;
 }
 
 void TPinLines::Show(const TPinnedRuns& pins)
 {
-    if (!m_added) {
+    if (!LinesAdded()) {
         if (pins.Empty()) {
             return;
         }

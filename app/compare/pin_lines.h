@@ -32,11 +32,11 @@ private:
     };
 
     void AddLines();
+    bool LinesAdded() const { return m_series.front().Altitude != nullptr; }
 
     TChart& m_altitude;
     TChart& m_azimuth;
-    std::array<TPinSeries, TPinnedRuns::MostPins> m_series{};
-    bool m_added = false;
+    std::array<TPinSeries, TPinnedRuns::MostPins> m_series{}; // none until the first pin
 };
 
 } // namespace orvelis
